@@ -1,0 +1,1 @@
+"""Turns the sources under assets/ into the files the game loads."""

@@ -1,0 +1,23 @@
+#!/usr/bin/python3
+"""Renders assets/ into the resource directory that the game reads."""
+
+import argparse
+from pathlib import Path
+
+from assets import copies, jobs, pictures
+
+SOURCES = Path(__file__).resolve().parent.parent / "assets"
+PRODUCERS = [copies, pictures]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", type=Path, help="the directory to fill")
+    arguments = parser.parse_args()
+
+    wanted = [job for producer in PRODUCERS for job in producer.jobs(SOURCES)]
+    jobs.bring_up_to_date(wanted, arguments.resources)
+
+
+if __name__ == "__main__":
+    main()
