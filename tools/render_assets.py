@@ -4,10 +4,10 @@
 import argparse
 from pathlib import Path
 
-from assets import copies, jobs, pictures
+from assets import copies, fonts, jobs, pictures
 
 SOURCES = Path(__file__).resolve().parent.parent / "assets"
-PRODUCERS = [copies, pictures]
+PRODUCERS = [copies, fonts, pictures]
 
 
 def main():
