@@ -4,10 +4,10 @@
 import argparse
 from pathlib import Path
 
-from assets import copies, fonts, jobs, pictures
+from assets import copies, fonts, jobs, pictures, sounds
 
 SOURCES = Path(__file__).resolve().parent.parent / "assets"
-PRODUCERS = [copies, fonts, pictures]
+PRODUCERS = [sounds, copies, fonts, pictures]  # The slowest first.
 
 
 def main():

@@ -1,0 +1,1 @@
+"""The music and the sound effects, as code. sounds.csv lists them; studio.py records them."""
