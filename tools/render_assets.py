@@ -4,10 +4,10 @@
 import argparse
 from pathlib import Path
 
-from assets import copies, fonts, jobs, pictures, sounds
+from assets import copies, fonts, jobs, pictures, sheets, sounds
 
 SOURCES = Path(__file__).resolve().parent.parent / "assets"
-PRODUCERS = [sounds, copies, fonts, pictures]  # The slowest first.
+PRODUCERS = [sounds, sheets, copies, fonts, pictures]  # The slowest first.
 
 
 def main():
