@@ -4,10 +4,10 @@
 import argparse
 from pathlib import Path
 
-from assets import copies, fonts, jobs, pictures, sheets, sounds
+from assets import copies, fonts, jobs, pictures, sheets, sounds, thumbnails
 
 SOURCES = Path(__file__).resolve().parent.parent / "assets"
-PRODUCERS = [sounds, sheets, copies, fonts, pictures]  # The slowest first.
+PRODUCERS = [sounds, sheets, copies, fonts, pictures, thumbnails]  # The slowest first.
 
 
 def main():
