@@ -4,10 +4,10 @@
 import argparse
 from pathlib import Path
 
-from assets import copies, fonts, jobs, pictures, sheets, sounds, thumbnails
+from assets import copies, fonts, jobs, pictures, portraits, sheets, sounds, thumbnails
 
 SOURCES = Path(__file__).resolve().parent.parent / "assets"
-PRODUCERS = [sounds, sheets, copies, fonts, pictures, thumbnails]  # The slowest first.
+PRODUCERS = [sounds, sheets, portraits, copies, fonts, pictures, thumbnails]  # The slowest first.
 
 
 def main():
