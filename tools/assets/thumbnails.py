@@ -4,13 +4,15 @@ import json
 import tempfile
 from pathlib import Path, PurePosixPath
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageFilter, ImageOps
 
 from . import drawing, pictures
 from .jobs import Job
 
 SIDE = 32
 MARGIN = 1
+SHADOW_COLOR = "#5b2a63"
+SHADOW_OPACITY = 0.6
 WORKING_SIDE = 256  # The piece is rendered about this large, trimmed, and then reduced.
 PAIR_GAPS = {"wings": 0, "earring": 0.2}  # Worn in pairs; the gap as a share of one piece's width.
 ARM_HOLES = ' mask="url(#behind-arms)"'  # Cut out of a skirt only while it is worn.
@@ -42,12 +44,20 @@ def fitted(picture, scale):
     return square
 
 
+def shadowed(picture, scale):
+    """A close shadow all round keeps white and pale pieces visible on a white button."""
+    outline = picture.getchannel("A").filter(ImageFilter.GaussianBlur(0.5 * scale))
+    shadow = Image.new("RGBA", picture.size, SHADOW_COLOR)
+    shadow.putalpha(outline.point(lambda alpha: round(alpha * SHADOW_OPACITY)))
+    return Image.alpha_composite(shadow, picture)
+
+
 def thumbnail_job(output, svg, category, scale):
     def make(target):
         picture = trimmed(svg.replace(ARM_HOLES, ""))
         if category in PAIR_GAPS:
             picture = paired(picture, PAIR_GAPS[category])
-        fitted(picture, scale).save(target)
+        shadowed(fitted(picture, scale), scale).save(target)
 
     return Job(output, svg.encode() + Path(__file__).read_bytes(), make)
 
