@@ -219,8 +219,8 @@ class Girl:
         return [
             *(("body_group", sprite) for sprite in body),
             *(("head_group", sprite) for sprite in self.face.values()),
-            *self.outfit.values(),
             *self._locks(),
+            *self.outfit.values(),
         ]
 
     def _locks(self):
