@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/events.hpp"
+#include "engine/core/task_list.hpp"
+#include "engine/ports/files.hpp"
+#include "engine/ports/http.hpp"
+
+namespace engine {
+
+class Graphics;
+
+/// HTTP requests. An answer comes on a later frame; a cancelled request never calls back.
+class Network {
+public:
+    using Listener = std::function<void(const Response&)>;
+    using DownloadListener = std::function<void(const Response&, bool stored)>;
+
+    Network(Http& http, Files& files, Graphics& graphics, Events& events)
+        : http_(http), files_(files), graphics_(graphics), events_(events) {}
+
+    /// The listener may be empty.
+    Request get(const std::string& url, Listener listener, Origin origin = Origin::current());
+
+    /// The file appears only when the answer is a success and holds a whole picture.
+    Request download_picture(const std::string& url, File file, DownloadListener listener,
+                             Origin origin = Origin::current());
+
+    void cancel_all() { requests_.cancel_all(); }
+    std::size_t count() const { return requests_.size(); }
+    void update();
+
+private:
+    struct Pending {
+        std::unique_ptr<Transfer> transfer;
+        Listener listener;
+        Origin origin;
+    };
+
+    Http& http_;
+    Files& files_;
+    Graphics& graphics_;
+    Events& events_;
+    TaskList<Pending> requests_;
+};
+
+}  // namespace engine
