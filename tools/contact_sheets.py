@@ -20,10 +20,11 @@ CAPTION_HEIGHT = 16
 FACE = (68, 295, 200, 170)
 BUST = (-2, 110, 340, 490)
 FIGURE = (-80, 180, 480, 640)
+WINGSPAN = (-142, 180, 604, 640)
 HAIR = (-52, -10, 440, 620)
 
 MAKEUP_SHEETS = ["eye", "eyeshadow", "eyelashes", "eyebrow", "blush", "lips"]
-CLOTHING_SHEETS = {"dress": FIGURE, "wings": FIGURE, "earring": BUST, "glasses": BUST, "headwear": BUST, "necklace": BUST}
+CLOTHING_SHEETS = {"dress": FIGURE, "wings": WINGSPAN, "earring": BUST, "glasses": BUST, "headwear": BUST, "necklace": BUST}
 ALSO_SHUT = {"eye", "eyeshadow", "blush", "glasses"}
 
 
