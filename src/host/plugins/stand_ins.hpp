@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "host/plugins/stand_in.hpp"
+#include "plugins/plugins.hpp"
+
+namespace host {
+
+/// The desktop's native plugins. The simulator has none.
+class StandIns final : public plugins::Plugins {
+public:
+    StandIns(engine::Engine& engine, Journal& journal, Overlay& overlay)
+        : engine_(engine), journal_(journal), overlay_(overlay) {}
+
+    /// Makes this a build that lacks the plugin of that name.
+    void withhold(std::string name) { withheld_.insert(std::move(name)); }
+
+private:
+    /// What an accessor answers: the one `T(context, arguments...)` of that name, made when first asked for.
+    template <class T, class... Arguments>
+    T* load(std::string_view name, const Arguments&... arguments) {
+        if (!is_available(name)) return nullptr;
+        std::unique_ptr<StandIn>& loaded = loaded_[std::string(name)];
+        if (!loaded) {
+            loaded = std::make_unique<T>(StandIn::Context{std::string(name), engine_, journal_, overlay_},
+                                         arguments...);
+        }
+        return &dynamic_cast<T&>(*loaded);
+    }
+
+    bool is_available(std::string_view name) const;
+
+    engine::Engine& engine_;
+    Journal& journal_;
+    Overlay& overlay_;
+    std::set<std::string, std::less<>> withheld_;
+    std::map<std::string, std::unique_ptr<StandIn>> loaded_;
+};
+
+}  // namespace host
