@@ -5,10 +5,25 @@
 namespace engine {
 
 Tween Tweens::to(Node& node, TweenOptions options, Origin origin) {
-    const auto track = [&node](float Node::* property, std::optional<float> target) {
+    if (node.is_removed()) return {};
+    Running tween{node, origin};
+    begin(tween, std::move(options));
+    return tweens_.add(std::move(tween));
+}
+
+Tween Tweens::chain(Node& node, Steps steps, Origin origin) {
+    Running tween{node, origin, std::move(steps)};
+    std::optional<TweenOptions> first = tween.steps();
+    if (!first || node.is_removed()) return {};
+    begin(tween, std::move(*first));
+    return tweens_.add(std::move(tween));
+}
+
+void Tweens::begin(Running& tween, TweenOptions options) const {
+    const auto track = [&node = *tween.node](float Node::* property, std::optional<float> target) {
         return target ? Track{property, node.*property, *target} : Track{};
     };
-    const std::array tracks{
+    tween.tracks = {
         track(&Node::x, options.x),
         track(&Node::y, options.y),
         track(&Node::rotation, options.rotation),
@@ -16,7 +31,8 @@ Tween Tweens::to(Node& node, TweenOptions options, Origin origin) {
         track(&Node::yScale, options.yScale ? options.yScale : options.scale),
         track(&Node::alpha, options.alpha),
     };
-    return tweens_.add({node, std::move(options), tracks, chain_time_.value_or(clock_.uptime()), origin});
+    tween.options = std::move(options);
+    tween.start = chain_time_.value_or(clock_.uptime());
 }
 
 void Tweens::update(Milliseconds elapsed) {
@@ -33,7 +49,7 @@ void Tweens::update(Milliseconds elapsed) {
 }
 
 void Tweens::advance(TaskList<Running>::Task& task) {
-    const Running& tween = task.work;
+    Running& tween = task.work;
     const TweenOptions& options = tween.options;
     Node& node = *tween.node;
 
@@ -48,12 +64,19 @@ void Tweens::advance(TaskList<Running>::Task& task) {
     if (options.on_progress) options.on_progress(progress);
     if (!ends || !task.active || node.is_removed()) return;
 
-    task.active = false;
+    task.active = tween.steps != nullptr;
     // A loop of steps shorter than a frame would otherwise fall ever further behind.
     constexpr Milliseconds max_lag = 50ms;
     chain_time_ = std::clamp(end, clock_.uptime() - max_lag, clock_.uptime());
     if (options.then_remove) node.remove();
-    if (options.on_complete) options.on_complete();
+    if (options.on_complete) events_.guard(tween.origin, options.on_complete);
+    if (!task.active || node.is_removed()) return;
+
+    if (std::optional<TweenOptions> next = tween.steps(); next && !node.is_removed()) {
+        begin(tween, std::move(*next));
+    } else {
+        task.active = false;
+    }
 }
 
 }  // namespace engine

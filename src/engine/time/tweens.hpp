@@ -37,6 +37,12 @@ public:
 
     Tween to(Node& node, TweenOptions options, Origin origin = Origin::current());
 
+    /// Answers the next step of a chain, or nothing at its end. It is asked when the step before is complete.
+    using Steps = std::function<std::optional<TweenOptions>()>;
+
+    /// Runs step after step under one handle.
+    Tween chain(Node& node, Steps steps, Origin origin = Origin::current());
+
     std::size_t count() const { return tweens_.size(); }
     void update(Milliseconds elapsed);
 
@@ -48,12 +54,14 @@ private:
     };
     struct Running {
         Ref<Node> node;
+        Origin origin;
+        Steps steps;
         TweenOptions options;
         std::array<Track, 6> tracks;
         Milliseconds start{0};
-        Origin origin;
     };
 
+    void begin(Running& tween, TweenOptions options) const;
     void advance(TaskList<Running>::Task& task);
 
     const Clock& clock_;
