@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+/// The pieces between separators. Inner empty pieces stay; an empty first or last one is dropped.
+std::vector<std::string> split(std::string_view text, std::string_view separator = " ");
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/data/json_fwd.hpp"
+#include "engine/ports/files.hpp"
+
+// A table file holds one value as JSON text. Every save is all or nothing, and answers whether it was all.
+
+namespace shell::utils {
+
+/// Throws `std::invalid_argument` for an empty name.
+bool fileExists(engine::Files& files, const std::string& name,
+                engine::Directory directory = engine::Directory::documents);
+
+bool saveTable(engine::Files& files, const engine::Json& value, const std::string& name);
+
+/// Nothing when the file is missing or does not decode.
+std::optional<engine::Json> loadTable(engine::Files& files, const std::string& name,
+                                      engine::Directory directory = engine::Directory::documents);
+
+/// `loadTable`, with an empty record in place of anything that is no record.
+engine::Json load_record(engine::Files& files, const std::string& name);
+
+}  // namespace shell::utils
+
+/// The same in the resource directory.
+namespace shell::loadsave_table {
+
+bool saveTable(engine::Files& files, const engine::Json& value, const std::string& name);
+std::optional<engine::Json> loadTable(engine::Files& files, const std::string& name);
+
+}  // namespace shell::loadsave_table
