@@ -1,0 +1,15 @@
+#include "support/server/exchange.hpp"
+
+namespace support {
+
+std::optional<std::string> ServedRequest::value(std::string_view key) const {
+    const std::string pairs = "&" + query + "&";
+    const std::string lead = "&" + std::string(key) + "=";
+    const std::size_t found = pairs.find(lead);
+    if (found == std::string::npos) return std::nullopt;
+
+    const std::size_t start = found + lead.size();
+    return pairs.substr(start, pairs.find('&', start) - start);
+}
+
+}  // namespace support
