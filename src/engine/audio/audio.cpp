@@ -76,6 +76,11 @@ bool Audio::is_paused(Channel channel) const {
     return playback(channel) != nullptr && playback(channel)->paused;
 }
 
+const Sound* Audio::sound_on(Channel channel) const {
+    const Playback* const playing = playback(channel);
+    return playing != nullptr ? playing->sound.get() : nullptr;
+}
+
 void Audio::set_suspended(bool suspended) {
     for (Channel channel = 1; exists(channel); ++channel) {
         if (is_playing(channel)) speaker_.set_paused(channel, suspended);

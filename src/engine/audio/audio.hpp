@@ -56,6 +56,9 @@ public:
     bool is_playing(Channel channel) const;
     bool is_paused(Channel channel) const;
 
+    /// What holds the channel, playing or paused. Null when it is free.
+    const Sound* sound_on(Channel channel) const;
+
     /// Silences the speaker without the app noticing.
     void set_suspended(bool suspended);
 

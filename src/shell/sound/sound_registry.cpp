@@ -82,6 +82,11 @@ void SoundRegistry::stopSound(engine::Channel channel, std::optional<engine::Mil
     }
 }
 
+bool SoundRegistry::is_playing(Sound sound, engine::Channel channel) const {
+    const engine::Sound* const holder = audio_.sound_on(channel);
+    return holder != nullptr && holder == sounds_.at(sound).sound.get();
+}
+
 void SoundRegistry::play_sound(std::string_view name) {
     if (name == "button_sound") playSound(Sound::button);
 }

@@ -43,6 +43,9 @@ public:
     void pauseSound(engine::Channel channel) { audio_.pause(channel); }
     void resumeSound(engine::Channel channel) { audio_.resume(channel); }
 
+    /// Whether the channel still holds that sound, paused or not.
+    bool is_playing(Sound sound, engine::Channel channel) const;
+
     /// The hook of the maker's shared modules. Of their names this game knows only "button_sound".
     void play_sound(std::string_view name);
 
