@@ -13,9 +13,13 @@ PRODUCERS = [sounds, sheets, portraits, copies, fonts, pictures, thumbnails]  # 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", type=Path, help="the directory to fill")
+    parser.add_argument("--pictures-of", type=Path, metavar="DIR", help="render DIR/pictures instead")
     arguments = parser.parse_args()
 
-    wanted = [job for producer in PRODUCERS for job in producer.jobs(SOURCES)]
+    if arguments.pictures_of:
+        wanted = list(pictures.jobs(arguments.pictures_of))
+    else:
+        wanted = [job for producer in PRODUCERS for job in producer.jobs(SOURCES)]
     jobs.bring_up_to_date(wanted, arguments.resources)
 
 

@@ -2,6 +2,12 @@
 
 namespace support {
 
+ServedRequest ServedRequest::of(const std::string& target, std::string host) {
+    const std::size_t mark = target.find('?');
+    return {target.substr(0, mark), mark == std::string::npos ? "" : target.substr(mark + 1),
+            std::move(host)};
+}
+
 std::optional<std::string> ServedRequest::value(std::string_view key) const {
     const std::string pairs = "&" + query + "&";
     const std::string lead = "&" + std::string(key) + "=";

@@ -11,6 +11,10 @@ namespace support {
 struct ServedRequest {
     std::string path;
     std::string query;  ///< Without the "?".
+    std::string host;   ///< The server's own address and port.
+
+    /// From a path, or a path and its query.
+    static ServedRequest of(const std::string& target, std::string host);
 
     /// The first value of a key of the query.
     std::optional<std::string> value(std::string_view key) const;

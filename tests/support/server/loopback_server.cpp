@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* address = "127.0.0.1";
 
-ServedRequest parse(const std::string& target) {
-    const std::size_t mark = target.find('?');
-    return {target.substr(0, mark), mark == std::string::npos ? "" : target.substr(mark + 1)};
-}
-
 void fill(httplib::Response& response, const Answer& answer) {
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
@@ -98,7 +93,7 @@ void LoopbackServer::forget_requests() {
 }
 
 void LoopbackServer::respond(const httplib::Request& asked, httplib::Response& response) {
-    const ServedRequest request = parse(asked.target);
+    const ServedRequest request = ServedRequest::of(asked.target, host_);
 
     std::unique_lock lock(mutex_);
     requests_.push_back(request);
