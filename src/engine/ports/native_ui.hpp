@@ -20,9 +20,13 @@ struct Alert {
     std::vector<std::string> buttons;
 };
 
+struct PermissionAnswer {
+    std::vector<std::string> granted;  ///< Every permission, and group of them, that the app now holds.
+    bool never_ask_again = false;
+};
+
 struct PermissionRequest {
-    /// Gets every permission, and group of permissions, that the app holds afterwards.
-    using Listener = std::function<void(const std::vector<std::string>& granted)>;
+    using Listener = std::function<void(const PermissionAnswer&)>;
 
     std::string permission;
     std::string urgency;

@@ -194,8 +194,8 @@ std::optional<std::string> FakeCipher::decrypt(std::string_view base64, const Ke
 
 bool FakeNativeUi::answer_alert(int button) { return answer_newest(open_alerts_, button); }
 
-bool FakeNativeUi::answer_permission_request(const std::vector<std::string>& granted) {
-    return answer_newest(open_requests_, granted);
+bool FakeNativeUi::answer_permission_request(const std::vector<std::string>& granted, bool never_ask_again) {
+    return answer_newest(open_requests_, engine::PermissionAnswer{granted, never_ask_again});
 }
 
 engine::Request FakeNativeUi::show_alert(engine::Alert alert, engine::Alert::Listener listener) {

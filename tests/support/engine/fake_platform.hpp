@@ -144,7 +144,7 @@ struct FakeNativeUi final : engine::NativeUi {
 
     /// Each answers the newest open one, and tells whether there was one.
     bool answer_alert(int button);
-    bool answer_permission_request(const std::vector<std::string>& granted);
+    bool answer_permission_request(const std::vector<std::string>& granted, bool never_ask_again = false);
     std::size_t open_alert_count() const { return open_alerts_.size(); }
 
     engine::Request show_alert(engine::Alert alert, engine::Alert::Listener listener) override;
