@@ -31,6 +31,7 @@ void SceneManager::go_to(std::string_view name, SceneChange change) {
     shield_.visible = true;
     hide_overlay();
     const Entry* const old = current_;
+    if (old != nullptr) events_.send(SceneExiting{old->name});
     notify(old, &Scene::exit);
     current_ = &next;
     next.view->visible = true;

@@ -17,6 +17,11 @@ struct SceneEntered {
     std::string_view name;
 };
 
+/// Sent when a change of scene begins, just before the old scene's `exit`.
+struct SceneExiting {
+    std::string_view name;
+};
+
 struct SceneChange {
     enum class Effect {
         none,  ///< The old scene stands over the new one until the time is up.
