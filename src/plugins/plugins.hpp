@@ -2,6 +2,15 @@
 
 namespace plugins {
 
+class AndroidNotifications;
+class ConsentPlatform;
+class FirebaseAnalytics;
+class GameAnalytics;
+class GoogleAnalytics;
+class NativeBridge;
+class Singular;
+class SystemNotifications;
+
 /// Where the app gets its native plugins: one accessor for each.
 ///
 /// A plugin is loaded by the first call of its accessor and lives longer than the app. An accessor answers
@@ -9,6 +18,15 @@ namespace plugins {
 class Plugins {
 public:
     virtual ~Plugins() = default;
+
+    virtual FirebaseAnalytics* firebase_analytics() { return nullptr; }
+    virtual GoogleAnalytics* google_analytics() { return nullptr; }
+    virtual GameAnalytics* game_analytics() { return nullptr; }
+    virtual Singular* singular() { return nullptr; }
+    virtual ConsentPlatform* consent_platform() { return nullptr; }
+    virtual AndroidNotifications* android_notifications() { return nullptr; }
+    virtual SystemNotifications* system_notifications() { return nullptr; }
+    virtual NativeBridge* native_bridge() { return nullptr; }
 };
 
 }  // namespace plugins
