@@ -67,6 +67,12 @@ Catalogue::Catalogue(engine::Files& files)
     }
 }
 
+const Piece& Catalogue::piece(std::string_view category, int number) const {
+    const std::optional<int> first = first_piece_position(category);
+    if (!first) throw std::out_of_range("the catalogue has no piece named " + std::string(category));
+    return piece(*first + number - 1);
+}
+
 std::optional<int> Catalogue::first_piece_position(std::string_view category) const {
     const auto first = std::ranges::find_if(pieces_, belongs_to(category));
     return first == pieces_.end() ? std::nullopt : std::optional(first->first);

@@ -41,8 +41,9 @@ public:
 
     const std::vector<NavigatorEntry>& entries(Step step) const { return entries_.at(step); }
 
-    /// Throws `std::out_of_range` when no piece is there.
+    // Both throw when there is no such piece. `number` counts within the category, from 1.
     const Piece& piece(int position) const { return pieces_.at(position); }
+    const Piece& piece(std::string_view category, int number) const;
 
     std::optional<int> first_piece_position(std::string_view category) const;
     int count_pieces(std::string_view category) const;

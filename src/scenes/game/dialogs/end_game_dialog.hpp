@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/game/dialogs/game_dialog.hpp"
+
+namespace scenes {
+
+/// Ends a finished play. When an interstitial is due, its one button waits until that has closed.
+class EndGameDialog final : public GameDialog {
+public:
+    /// The dialog destroys itself after `on_ok`.
+    EndGameDialog(engine::Group& parent, const GameServices& services, Action on_ok = {});
+
+    void onBackButtonPressed() override;
+
+private:
+    void wait_for_interstitial();
+    void show_game_over_buttons(bool show);
+    void finish();
+
+    Action on_ok_;
+};
+
+}  // namespace scenes

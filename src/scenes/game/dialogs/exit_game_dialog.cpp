@@ -1,0 +1,35 @@
+#include "scenes/game/dialogs/exit_game_dialog.hpp"
+
+#include "ads/placements.hpp"
+#include "shell/ui/tap.hpp"
+
+namespace scenes {
+namespace {
+
+constexpr std::string_view hook_name = "minigame_exit";
+
+}  // namespace
+
+ExitGameDialog::ExitGameDialog(engine::Group& parent, const GameServices& services, Result on_result)
+    : GameDialog(parent, services, {"images/interface/title_quit.png", {180, 55}, -40}),
+      on_result_(std::move(on_result)) {
+    new_toggle_button("cancel_button", "button_x", -45, [this] { on_result_(false); });
+    new_toggle_button("confirm_button", "button_ok", 45, [this] { confirm(); });
+    black_.on_touch([this](const engine::Touch& touch) {
+        if (!is_answered() && shell::completes_tap(touch)) on_result_(false);
+        return true;
+    });
+}
+
+void ExitGameDialog::onBackButtonPressed() {
+    press("cancel_button", [this] { on_result_(false); });
+}
+
+void ExitGameDialog::confirm() const {
+    on_result_(true);
+    if (!services_.lib_ads.check_will_show_interstitial(hook_name)) return;
+    services_.lib_ads.show_interstitial(hook_name);
+    services_.notifications_init_blocked = true;  // The menu must not put a question over the ad.
+}
+
+}  // namespace scenes
