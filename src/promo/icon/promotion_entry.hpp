@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/json_fwd.hpp"
+#include "promo/app_link.hpp"
+#include "promo/picture_chain.hpp"
+#include "shell/ui/layout.hpp"
+
+namespace promo {
+
+/// One of an entry's pictures, in the variant that this device shows.
+struct PromotionImage {
+    RemotePicture source;
+    engine::File display_file;  ///< Without the image suffix, which the display puts back.
+    engine::Size size;
+};
+
+/// One promoted app.
+struct PromotionEntry {
+    std::string app_sku;
+    double position = 0;
+    engine::Milliseconds display_time{0};
+    AppLink link;
+    std::string view_url;  ///< Empty when there is none.
+    PromotionImage icon;
+    PromotionImage creative;
+};
+
+using PromotionEntries = std::vector<PromotionEntry>;
+
+/// Nothing for a record that lacks its position, or a picture or a size that this screen needs.
+std::optional<PromotionEntry> read_promotion_entry(const engine::Json& record, const shell::Layout& layout);
+
+}  // namespace promo

@@ -1,0 +1,55 @@
+#include "promo/icon/promotion_files.hpp"
+
+#include "engine/data/json.hpp"
+#include "promo/json_lists.hpp"
+#include "shell/storage/table_files.hpp"
+
+namespace promo {
+namespace {
+
+namespace json = engine::json;
+namespace utils = shell::utils;
+using engine::Json;
+
+constexpr const char* data_file = "crosspromo_icon.json";
+constexpr const char* stamp_file = "crosspromo_icon_local.json";
+constexpr const char* clicked_file = "crosspromo_clicked_local.json";
+
+}  // namespace
+
+bool PromotionFiles::has_data() const { return utils::fileExists(files_, data_file); }
+
+Json PromotionFiles::load_data() const { return utils::load_record(files_, data_file); }
+
+void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data, data_file); }
+
+std::optional<PromotionEntries> PromotionFiles::load_entries() const {
+    const auto records = as_list(json::field(load_data(), "assets_data"));
+    if (!records) return std::nullopt;
+
+    PromotionEntries entries;
+    for (const Json& record : *records) {
+        if (auto entry = read_promotion_entry(record, shell::Layout(context_))) {
+            entries.push_back(std::move(*entry));
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &PromotionEntry::position);
+    return entries;
+}
+
+std::chrono::seconds PromotionFiles::age() const {
+    const engine::EpochSeconds now = context_.engine.system.epoch_seconds();
+    const auto last_update =
+        json::whole_number(json::field(utils::load_record(files_, stamp_file), "last_update"));
+    return std::chrono::seconds(now - last_update.value_or(now));
+}
+
+void PromotionFiles::stamp() {
+    utils::saveTable(files_, {{"last_update", context_.engine.system.epoch_seconds()}}, stamp_file);
+}
+
+Json PromotionFiles::load_clicked() const { return utils::load_record(files_, clicked_file); }
+
+void PromotionFiles::save_clicked(const Json& record) { utils::saveTable(files_, record, clicked_file); }
+
+}  // namespace promo
