@@ -28,6 +28,14 @@ std::optional<double> parse_number(std::string_view text) {
 
 std::string format_number(double number) { return fmt::format("{:.14g}", number); }
 
+std::string lower_case(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lowered;
+}
+
 std::u32string code_points(std::string_view text) {
     std::u32string points;
     for (std::size_t i = 0; i < text.size();) {

@@ -12,6 +12,9 @@ std::optional<double> parse_number(std::string_view text);
 /// At most 14 significant digits; a whole number has no decimal point.
 std::string format_number(double number);
 
+/// Of the ASCII letters only, whatever the locale.
+std::string lower_case(std::string_view text);
+
 /// The code points of a UTF-8 text. Broken sequences are skipped.
 std::u32string code_points(std::string_view text);
 
