@@ -1,0 +1,41 @@
+#include "host/graphics/bitmap.hpp"
+
+#include <algorithm>
+
+namespace host {
+
+Bitmap::Bitmap(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 0, format)) {
+    if (!surface_) throw std::bad_alloc();
+}
+
+Bitmap Bitmap::from_straight_alpha(SDL_Surface* surface) {
+    const Unique<SDL_Surface, SDL_FreeSurface> source(surface);
+    Bitmap bitmap;
+    if (source) bitmap.surface_.reset(SDL_ConvertSurfaceFormat(surface, format, 0));
+    if (bitmap && (surface->format->Amask != 0 || surface->format->palette != nullptr)) {
+        const SDL_Surface& own = *bitmap.surface_;
+        SDL_PremultiplyAlpha(own.w, own.h, format, own.pixels, own.pitch, format, own.pixels, own.pitch);
+    }
+    return bitmap;
+}
+
+std::span<Uint32> Bitmap::pixels() const {
+    return {static_cast<Uint32*>(surface_->pixels),
+            static_cast<std::size_t>(width()) * static_cast<std::size_t>(height())};
+}
+
+Bitmap Bitmap::resized(int new_width, int new_height) const {
+    Bitmap copy(new_width, new_height);
+    SDL_SoftStretchLinear(surface(), nullptr, copy.surface(), nullptr);
+    return copy;
+}
+
+void Bitmap::turn_into_mask() {
+    for (Uint32& pixel : pixels()) {
+        const Uint32 brightness = ((pixel >> 16U & 0xFFU) + (pixel >> 8U & 0xFFU) + (pixel & 0xFFU)) / 3;
+        pixel = brightness * 0x01010101U;
+    }
+}
+
+}  // namespace host

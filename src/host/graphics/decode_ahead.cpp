@@ -1,0 +1,60 @@
+#include "host/graphics/decode_ahead.hpp"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr std::chrono::seconds patience{1};
+
+}  // namespace
+
+Bitmap DecodeAhead::Job::take() {
+    run();
+    taken_ = true;
+    return std::move(bitmap_);
+}
+
+void DecodeAhead::Job::run() {
+    std::call_once(once_, [this] { bitmap_ = decoder_(); });
+}
+
+DecodeAhead::DecodeAhead(std::size_t budget)
+    : budget_(budget), thread_([this](const std::stop_token& stop) { work(stop); }) {}
+
+std::weak_ptr<DecodeAhead::Job> DecodeAhead::start(const Decoder& decoder, std::size_t bytes) {
+    if (!make_room(bytes)) return {};
+    jobs_.push_back(std::make_shared<Job>(decoder, bytes));
+
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(jobs_.back());
+    queued_.notify_one();
+    return jobs_.back();
+}
+
+bool DecodeAhead::make_room(std::size_t bytes) {
+    std::erase_if(jobs_, [](const auto& job) { return job->taken_; });
+    for (const auto& job : jobs_) bytes += job->bytes_;
+
+    const auto stale = std::chrono::steady_clock::now() - patience;
+    while (bytes > budget_) {
+        const auto oldest = std::ranges::min_element(jobs_, {}, &Job::wanted_at_);
+        if (oldest == jobs_.end() || (*oldest)->wanted_at_ > stale) return false;
+        bytes -= (*oldest)->bytes_;
+        jobs_.erase(oldest);
+    }
+    return true;
+}
+
+void DecodeAhead::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        const std::shared_ptr<Job> job = queue_.front().lock();
+        queue_.pop_front();
+        lock.unlock();
+        if (job) job->run();
+        lock.lock();
+    }
+}
+
+}  // namespace host

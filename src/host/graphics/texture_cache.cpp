@@ -1,0 +1,149 @@
+#include "host/graphics/texture_cache.hpp"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace host {
+
+/// An artwork's textures. They go with the artwork at the latest.
+struct Upload {
+    /// Each half the size of the one before, made when first needed: SDL has no mipmaps.
+    std::array<SdlTexture, 4> levels;
+    SdlTexture mask;
+    float density = 0;  ///< That a scalable artwork was rasterised at.
+    std::uint64_t last_drawn = 0;
+
+    std::size_t bytes() const {
+        std::size_t total = bytes_of(mask);
+        for (const SdlTexture& level : levels) total += bytes_of(level);
+        return total;
+    }
+
+    static std::size_t bytes_of(const SdlTexture& texture) {
+        const SDL_Point size = texture ? size_of(texture.get()) : SDL_Point{};
+        return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * Bitmap::bytes_per_pixel;
+    }
+};
+
+namespace {
+
+/// Linear filtering skips no texel down to half the size.
+constexpr float smooth_reduction = 0.5F;
+
+/// A text that merely bounces is not worth rasterising again.
+constexpr float tolerable_enlargement = 1.3F;
+constexpr float max_enlargement = 8;
+
+SdlTexture make_texture(SDL_Renderer* renderer, SDL_TextureAccess access, SDL_Point size) {
+    SdlTexture texture(SDL_CreateTexture(renderer, Bitmap::format, access, size.x, size.y));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+float text_density(float drawn, float screen) {
+    float enlargement = 1;
+    while (drawn > screen * enlargement * tolerable_enlargement && enlargement < max_enlargement)
+        enlargement *= 2;
+    return screen * enlargement;
+}
+
+}  // namespace
+
+bool Artwork::is_uploaded() const { return upload_ && upload_->levels[0]; }
+
+SdlTexture make_target(SDL_Renderer* renderer, SDL_Point size) {
+    SdlTexture target = make_texture(renderer, SDL_TEXTUREACCESS_TARGET, size);
+    if (!target)
+        throw std::runtime_error(fmt::format("cannot draw {}x{}: {}", size.x, size.y, SDL_GetError()));
+    return target;
+}
+
+SDL_Point size_of(SDL_Texture* texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+SDL_Texture* TextureCache::copy_for(const Artwork& artwork, float density, float screen_density) {
+    Upload& copies = upload_of(artwork);
+    const float wanted = artwork.is_scalable() ? text_density(density, screen_density) : 1;
+    if (std::exchange(copies.density, wanted) != wanted) copies.levels = {};
+    if (!copies.levels[0]) copies.levels[0] = upload(artwork.rasterise(wanted));
+    if (!copies.levels[0]) return nullptr;
+
+    const engine::Size drawn = artwork.size() * density;
+    const auto is_too_fine = [&drawn](SDL_Point texels) {
+        return drawn.width < static_cast<float>(texels.x) * smooth_reduction &&
+               drawn.height < static_cast<float>(texels.y) * smooth_reduction;
+    };
+    std::size_t level = 0;
+    for (; level + 1 < copies.levels.size() && is_too_fine(size_of(copies.levels[level].get())); ++level) {
+        if (!copies.levels[level + 1]) copies.levels[level + 1] = halved(copies.levels[level].get());
+    }
+    return copies.levels[level].get();
+}
+
+SDL_Texture* TextureCache::mask_for(const Artwork& artwork) {
+    Upload& copies = upload_of(artwork);
+    if (!copies.mask) {
+        Bitmap bitmap = artwork.rasterise(1);
+        if (bitmap) bitmap.turn_into_mask();
+        copies.mask = upload(bitmap);
+    }
+    return copies.mask.get();
+}
+
+void TextureCache::end_frame() {
+    const std::uint64_t ended = frame_++;
+    if (!std::exchange(has_grown_, false)) return;
+
+    std::erase_if(uploads_, [](const auto& upload) { return upload.expired(); });
+    std::ranges::sort(uploads_, {}, [](const auto& upload) { return upload.lock()->last_drawn; });
+    std::size_t total = bytes();
+    for (const auto& entry : uploads_) {
+        Upload& stalest = *entry.lock();
+        if (total <= budget_ || stalest.last_drawn == ended) break;
+        total -= stalest.bytes();
+        stalest = {};
+    }
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& entry : uploads_) {
+        if (const auto upload = entry.lock()) total += upload->bytes();
+    }
+    return total;
+}
+
+Upload& TextureCache::upload_of(const Artwork& artwork) {
+    if (!artwork.upload_) {
+        artwork.upload_ = std::make_shared<Upload>();
+        uploads_.push_back(artwork.upload_);
+    }
+    artwork.upload_->last_drawn = frame_;
+    return *artwork.upload_;
+}
+
+SdlTexture TextureCache::upload(const Bitmap& bitmap) {
+    if (!bitmap) return nullptr;
+    SdlTexture texture = make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, {bitmap.width(), bitmap.height()});
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, bitmap.surface()->pixels, bitmap.surface()->pitch);
+    has_grown_ = true;
+    return texture;
+}
+
+SdlTexture TextureCache::halved(SDL_Texture* texture) {
+    const SDL_Point size = size_of(texture);
+    SdlTexture half = make_target(renderer_, {(size.x + 1) / 2, (size.y + 1) / 2});
+    const TargetScope scope(renderer_, half.get());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    has_grown_ = true;
+    return half;
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#include "host/network/curl_http.hpp"
+
+#include <utility>
+
+#include "host/journal/journal.hpp"
+#include "host/network/transfer_thread.hpp"
+#include "host/network/url.hpp"
+
+namespace host {
+namespace {
+
+/// A request that fails without going out.
+class Refusal final : public engine::Transfer {
+public:
+    Refusal(const std::string& address, const std::string& reason)
+        : response_(engine::Response{.network_error = reason, .url = address}) {}
+
+    std::optional<engine::Response> poll() override { return std::exchange(response_, std::nullopt); }
+
+private:
+    std::optional<engine::Response> response_;
+};
+
+}  // namespace
+
+CurlHttp::CurlHttp(HttpOptions options, Journal& journal) : options_(std::move(options)), journal_(journal) {}
+
+CurlHttp::~CurlHttp() = default;
+
+std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address) {
+    journal_.record(Journal::Kind::http, address);
+
+    const std::string server = url::is_web(address) ? url::host_of(address) : "";
+    if (server.empty()) return std::make_unique<Refusal>(address, "Not a web address");
+    if (server == "invalid" || server.ends_with(".invalid")) {
+        return std::make_unique<Refusal>(address, "No such host: " + server);
+    }
+
+    if (!thread_) thread_ = std::make_unique<TransferThread>();
+    return thread_->start(address, options_);
+}
+
+void CurlHttp::wait_until_idle() {
+    if (thread_) thread_->wait_until_idle();
+}
+
+}  // namespace host

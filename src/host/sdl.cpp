@@ -1,0 +1,30 @@
+#include "host/sdl.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace host {
+
+Subsystem::Subsystem(Uint32 flag) : flag_(flag) {
+    const Hush hush;
+    if (SDL_InitSubSystem(flag) != 0) flag_ = 0;
+}
+
+Subsystem::~Subsystem() {
+    if (flag_ != 0) SDL_QuitSubSystem(flag_);
+}
+
+Hush::Hush() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+}
+
+Hush::~Hush() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+}
+
+}  // namespace host
