@@ -9,6 +9,9 @@ namespace shell {
 struct Context {
     engine::Engine& engine;
     Settings& settings;
+
+    /// They are part of the build, and this is not the simulator.
+    bool has_native_plugins() const { return settings.orvaneEnterprise && !engine.system.is_simulator(); }
 };
 
 }  // namespace shell

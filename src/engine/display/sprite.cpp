@@ -29,8 +29,11 @@ void Sprite::pause() {
 
 std::size_t Sprite::frame() const {
     const double cycles = sequence_.time > 0ms ? played() / sequence_.time : 0;
+    const bool is_over = sequence_.cycles > 0 && cycles >= static_cast<double>(sequence_.cycles);
     const auto step =
-        static_cast<std::size_t>((cycles - std::floor(cycles)) * static_cast<double>(sequence_.count));
+        is_over
+            ? sequence_.count - 1
+            : static_cast<std::size_t>((cycles - std::floor(cycles)) * static_cast<double>(sequence_.count));
     return std::min(sequence_.first + step, frames_.size() - 1);
 }
 

@@ -10,12 +10,13 @@
 
 namespace engine {
 
-/// A run of a sheet's frames, counted from 0, that loops without end.
+/// A run of a sheet's frames, counted from 0.
 struct Sequence {
     std::string name;
     std::size_t first = 0;
     std::size_t count = 1;
-    Milliseconds time{0};  ///< Of one cycle.
+    Milliseconds time{0};    ///< Of one cycle.
+    std::size_t cycles = 0;  ///< After this many it stays on its last frame; 0 loops without end.
 };
 
 /// Plays the sequences of a sheet. It starts paused at the beginning of the first.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -56,6 +58,12 @@ public:
 
     bool is_simulator() const { return info().device == Device::simulator; }
     bool is_android() const { return info().device == Device::android; }
+    bool is_android_from(double api_level) const {
+        return is_android() && info().android_api_level.value_or(0) >= api_level;
+    }
+    bool has_permission(std::string_view name) const {
+        return std::ranges::count(granted_permissions(), name) > 0;
+    }
 };
 
 }  // namespace engine
