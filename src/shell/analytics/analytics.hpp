@@ -23,6 +23,8 @@ struct analytics_event {
 /// Feeds the analytics plugins that were started. A build without ads logs nothing and answers false.
 class Analytics {
 public:
+    static constexpr std::string_view error_event = "errors";
+
     Analytics(Context context, plugins::Plugins& plugins);
 
     /// Each answers false when its back-end is switched off for the build.

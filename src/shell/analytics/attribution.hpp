@@ -33,6 +33,7 @@ public:
     void ad_displayed(std::string_view provider, AdType type);
 
 private:
+    bool has_plugin() const;
     void load_record();
     void save_record() const;
     void count_display();
