@@ -11,7 +11,7 @@ namespace shell {
 class SoundRegistry;
 
 struct ConsentButtonDef {
-    engine::Ref<engine::Group> group;  ///< By default the button stands on top of everything.
+    std::optional<engine::Ref<engine::Group>> group;  ///< By default the button stands on top of everything.
     engine::File icon = "gdpr/gdpr_icon.png";
     float width = 40;
     float height = 38;
@@ -43,6 +43,7 @@ private:
     SoundRegistry& sounds_;
     ConsentButtonDef def_;
     std::function<void()> action_;
+    bool pressed_ = false;
 };
 
 }  // namespace shell

@@ -30,11 +30,8 @@ public:
     bool is_showing() const { return static_cast<bool>(notice_); }
 
 private:
-    struct Answer;
-
-    std::string url(std::string_view action = {}) const;
     void receive(const engine::Response& response);
-    void show(const Answer& answer);
+    void show(const engine::Json& answer);
     void note_shown(bool pings);
     void note_gone(bool pings);
     void save_marker() const;
@@ -43,6 +40,7 @@ private:
     PrivacyLink& link_;
     Banner banner_;
     DebugLog debug_;
+    std::string url_;
     engine::Subscription scene_exits_;
     engine::Request request_;
     engine::Request open_ping_;
