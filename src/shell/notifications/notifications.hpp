@@ -48,6 +48,7 @@ private:
     void start(const NotificationOptions& options);
     void on_system_event(engine::SystemEvent::Type type);
     void on_resume();
+    bool is_ios_build() const { return context_.settings.targetPlatform == Target::itunes; }
 
     Context context_;
     Session& session_;
