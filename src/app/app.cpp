@@ -1,0 +1,47 @@
+#include "app/app.hpp"
+
+#include "app/services.hpp"
+#include "shell/ui/letterbox.hpp"
+
+namespace app {
+namespace {
+
+/// Lets the system bars go, and the screen take its final size, before anything is laid out.
+constexpr engine::Milliseconds start_delay = 250ms;
+
+}  // namespace
+
+App::App(engine::Engine& engine, plugins::Plugins& plugins, shell::Settings settings)
+    : tandrel_settings_(std::move(settings)),
+      context_{engine, tandrel_settings_},
+      plugins_(plugins),
+      lib_system_ui_(context_),
+      analytics_(context_, plugins),
+      error_handler_(context_, analytics_),
+      start_timer_(engine.timers.after(start_delay, [this] { start(); })) {
+    engine.native.hide_status_bar();
+}
+
+App::~App() { context_.engine.shut_down(); }
+
+void App::start() {
+    engine::Engine& engine = context_.engine;
+    engine.log.print(fmt::format("Xxxxxxxxxxxxx Velmora {} xxxxxxxxxxxxxX", tandrel_settings_.app_version));
+    shell::lib_overlay::draw_letterbox(context_);
+    error_handler_.handleErrors();
+
+    backstage_ = std::make_unique<Backstage>(context_, plugins_, analytics_);
+    engine.display.background = engine::transparent;
+    front_ = std::make_unique<FrontOfHouse>(context_, plugins_, backstage_->session, analytics_,
+                                            lib_system_ui_, shell::PrivacyNotice::Banner{});
+
+    add_scenes();
+    engine.scenes.go_to("menu", {.time = 400ms, .effect = engine::SceneChange::Effect::fade});
+}
+
+void App::add_scenes() {
+    context_.engine.scenes.add("menu",
+                               [](engine::Group& /*view*/) { return std::make_unique<engine::Scene>(); });
+}
+
+}  // namespace app
