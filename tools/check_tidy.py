@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""Runs clang-tidy on the sources. A file is skipped when it was clean with the very same input before."""
+
+import argparse
+import functools
+import hashlib
+import json
+import os
+import re
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SOURCES = ROOT / "src"
+CLANG_TIDY = "clang-tidy-19"
+
+# Outside the checkout, so that a fresh one gains from it too.
+CLEAN_MARKS = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "velmora-tidy"
+
+
+@functools.cache
+def own_includes(file):
+    headers = (SOURCES / name for name in re.findall(r'#\s*include\s*"(.+?)"', file.read_text()))
+    return [header for header in headers if header.exists()]
+
+
+def with_headers(file):
+    found, waiting = set(), [file]
+    while waiting:
+        if (next_file := waiting.pop()) not in found:
+            found.add(next_file)
+            waiting += own_includes(next_file)
+    return sorted(found)
+
+
+@functools.cache
+def tool_and_rules():
+    return subprocess.check_output([CLANG_TIDY, "--version"]) + (ROOT / ".clang-tidy").read_bytes()
+
+
+def clean_mark(entry):
+    digest = hashlib.sha256(tool_and_rules() + entry["command"].replace(str(ROOT), "").encode())
+    for file in with_headers(Path(entry["file"])):
+        digest.update(file.read_bytes())
+    return CLEAN_MARKS / digest.hexdigest()
+
+
+def is_clean(entry, build):
+    mark = clean_mark(entry)
+    if mark.exists():
+        return True
+    run = subprocess.run([CLANG_TIDY, "-p", build, "--quiet", entry["file"]], capture_output=True, text=True)
+    if run.returncode != 0:
+        print(run.stdout or run.stderr, end="", flush=True)
+        return False
+    mark.touch()
+    return True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("paths", nargs="*", type=Path, default=[SOURCES], help="files or folders (src)")
+    parser.add_argument("--build", type=Path, default=ROOT / "build/release", help="a configured build folder")
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    arguments = parser.parse_args()
+
+    commands = json.loads((arguments.build / "compile_commands.json").read_text())
+    wanted = [path.resolve() for path in arguments.paths]
+    entries = [entry for entry in commands if any(map(Path(entry["file"]).is_relative_to, wanted))]
+
+    CLEAN_MARKS.mkdir(parents=True, exist_ok=True)
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        results = list(pool.map(lambda entry: is_clean(entry, arguments.build), entries))
+    print(f"clang-tidy: {results.count(True)} of {len(results)} files clean")
+    return 0 if results and all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
