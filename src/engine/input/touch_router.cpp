@@ -5,6 +5,13 @@
 #include "engine/display/group.hpp"
 
 namespace engine {
+namespace {
+
+bool holds(const Group& group, const Node* node) {
+    return node != nullptr && (node->parent() == &group || holds(group, node->parent()));
+}
+
+}  // namespace
 
 void TouchRouter::deliver(Touch::Phase phase, Point at) {
     if (phase == Touch::Phase::began) {
@@ -26,24 +33,31 @@ void TouchRouter::deliver(Touch::Phase phase, Point at) {
     if (touch.is_over() || (focus_ && !was_focused)) events_.send(TouchLost{});
 }
 
+void TouchRouter::find_listeners(Point at) {
+    hit_.clear();
+    stage_.collect_hits(at, hit_);
+
+    listening_.clear();
+    for (std::size_t i = 0; i < hit_.size(); ++i) {
+        Node& leaf = *hit_[i];
+        const Node* const beneath = i + 1 < hit_.size() ? hit_[i + 1] : nullptr;
+        if (leaf.listens()) listening_.push_back(&leaf);
+
+        for (Group* group = leaf.parent(); group != nullptr; group = group->parent()) {
+            if (!group->listens() || std::ranges::find(listening_, group) != listening_.end()) continue;
+            // An icon that does not listen must not let its group go before the button it lies on.
+            if (leaf.listens() || !holds(*group, beneath)) listening_.push_back(group);
+        }
+    }
+}
+
 void TouchRouter::route(const Touch& touch) {
     if (focus_) {
         if (Node* const node = focus()) node->send_touch(touch);
         return;
     }
 
-    hit_.clear();
-    stage_.collect_hits(touch.at, hit_);
-
-    listening_.clear();
-    for (Node* const leaf : hit_) {
-        if (leaf->listens()) listening_.push_back(leaf);
-        for (Node* node = leaf->parent(); node != nullptr; node = node->parent()) {
-            if (node->listens() && std::ranges::find(listening_, node) == listening_.end()) {
-                listening_.push_back(node);
-            }
-        }
-    }
+    find_listeners(touch.at);
 
     // A node that a listener removes stays in memory until the frame ends, and no longer listens.
     for (Node* const node : listening_) {

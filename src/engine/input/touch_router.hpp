@@ -27,6 +27,7 @@ public:
     Node* focus() const { return focus_ ? focus_->get() : nullptr; }
 
 private:
+    void find_listeners(Point at);
     void route(const Touch& touch);
 
     Group& stage_;

@@ -42,6 +42,17 @@ TEST_F(Touches, GoTopmostFirstEachFollowedByItsAncestorsUntilConsumed) {
     EXPECT_EQ(heard_at({10, 10}), "");
 }
 
+TEST_F(Touches, ReachAButtonUnderItsIconBeforeTheGroupOfBoth) {
+    box(engine.stage(), 'z');
+    Group& row = listening(engine.stage().add<Group>(), 'G').add<Group>();
+    Rectangle& button = box(row, 'b');
+    row.add_at<Rectangle>(middle, Size{10, 10});
+    EXPECT_EQ(heard_at(middle), "bGz");
+
+    button.on_touch({});
+    EXPECT_EQ(heard_at(middle), "Gz");
+}
+
 TEST_F(Touches, HitTheTurnedScaledRectangleInsideEveryContainer) {
     auto& window = engine.stage().add_at<Container>(middle, Size{200, 60});
     Rectangle& bar = box(window, 'a');
