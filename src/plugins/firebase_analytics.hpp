@@ -13,6 +13,7 @@ namespace plugins {
 /// "plugin.firebaseAnalytics": events, and a remote configuration of its own.
 class FirebaseAnalytics {
 public:
+    /// Called once, never inside the call that it was given to.
     using Listener = std::function<void(std::string_view result, std::string_view detail)>;
 
     virtual ~FirebaseAnalytics() = default;

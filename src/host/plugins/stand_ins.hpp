@@ -20,6 +20,14 @@ public:
     /// Makes this a build that lacks the plugin of that name.
     void withhold(std::string name) { withheld_.insert(std::move(name)); }
 
+    plugins::FirebaseAnalytics* firebase_analytics() override;
+    plugins::GoogleAnalytics* google_analytics() override;
+    plugins::GameAnalytics* game_analytics() override;
+    plugins::Singular* singular() override;
+    plugins::ConsentPlatform* consent_platform() override;
+    plugins::AndroidNotifications* android_notifications() override;
+    plugins::SystemNotifications* system_notifications() override;
+
 private:
     /// What an accessor answers: the one `T(context, arguments...)` of that name, made when first asked for.
     template <class T, class... Arguments>
