@@ -1,6 +1,7 @@
 #include "shell/ui/managed_object.hpp"
 
 #include "engine/display/sprite.hpp"
+#include "shell/storage/session.hpp"
 
 namespace shell {
 namespace {
@@ -94,6 +95,41 @@ engine::Group& ManagedObject::layer(const std::string& name) {
     auto& made = add<engine::Group>();
     layers[name].node = made;
     return made;
+}
+
+engine::Channel ManagedObject::play_sound(SoundSource source, std::string_view name, SoundOptions options) {
+    if (is_removed() || source.session.sound != true || source.library == nullptr) return sound_channel;
+    const std::shared_ptr<engine::Sound> sound = source.library->load_sound(name);
+    if (!sound) return sound_channel;
+
+    engine::Audio& audio = context_.engine.audio;
+    const engine::Channel channel = audio.find_free_channel();
+    const float volume = options.volume.value_or(source.library->volume(name).value_or(1));
+
+    // A sound that was followed by another may outlive the object, and must leave that one's channel be.
+    auto ended = [self = engine::Ref(*this), log = debug(), channel, play = ++sounds_played_,
+                  callback = std::move(options.callback)] {
+        log("playback finished on channel {}", channel);
+        if (self && self->sounds_played_ == play) self->sound_channel = engine::no_channel;
+        if (callback) callback();
+    };
+    audio.set_volume(channel, volume);
+    sound_channel = audio.play(sound, {channel, options.loops, std::move(ended)});
+    debug()("{}play sound {} on channel {} at volume {}",
+            sound_channel == engine::no_channel ? "COULDNT " : "", name, sound_channel, volume);
+    return sound_channel;
+}
+
+void ManagedObject::fade_sound(engine::Milliseconds time) {
+    if (sound_channel == engine::no_channel) return;
+    debug()("fade sound on channel {}", sound_channel);
+    context_.engine.audio.fade_out(sound_channel, time);
+}
+
+void ManagedObject::cancel_sound() {
+    if (sound_channel == engine::no_channel) return;
+    debug()("stop sound on channel {}", sound_channel);
+    context_.engine.audio.stop(std::exchange(sound_channel, engine::no_channel));
 }
 
 void ManagedObject::on_remove() {

@@ -10,6 +10,7 @@
 #include "engine/display/container.hpp"
 #include "shell/context.hpp"
 #include "shell/debug/debug_log.hpp"
+#include "shell/sound/object_sound.hpp"
 
 namespace shell {
 
@@ -78,6 +79,11 @@ public:
         return node;
     }
 
+    /// Plays a sound as the object's own, if the user has switched sounds on. Answers `sound_channel`.
+    engine::Channel play_sound(SoundSource source, std::string_view name, SoundOptions options = {});
+    void fade_sound(engine::Milliseconds time = 1s);
+    void cancel_sound();
+
     /// Listens for as long as the object lives.
     template <class Event>
     void listen(engine::Events::Listener<Event> listener, engine::Origin origin = engine::Origin::current()) {
@@ -99,6 +105,7 @@ private:
 
     Context context_;
     bool paused_ = false;
+    int sounds_played_ = 0;
 };
 
 }  // namespace shell
