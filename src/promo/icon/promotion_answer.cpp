@@ -63,8 +63,8 @@ std::optional<Json> accept_answer(std::string_view body, const std::vector<std::
     }
     if (kept.empty()) return std::nullopt;
 
-    std::ranges::stable_sort(kept.get_ref<Json::array_t&>(), {},
-                             [](const Json& record) { return json::number(field(record, "position")); });
+    std::ranges::sort(kept.get_ref<Json::array_t&>(), {},
+                      [](const Json& record) { return json::number(field(record, "position")); });
     answer["assets_data"] = std::move(kept);
     return answer;
 }

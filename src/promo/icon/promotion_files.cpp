@@ -33,7 +33,7 @@ std::optional<PromotionEntries> PromotionFiles::load_entries() const {
             entries.push_back(std::move(*entry));
         }
     }
-    std::ranges::stable_sort(entries, {}, &PromotionEntry::position);
+    std::ranges::sort(entries, {}, &PromotionEntry::position);
     return entries;
 }
 
