@@ -2,12 +2,14 @@
 
 namespace plugins {
 
+class AdQuality;
 class AndroidNotifications;
 class ConsentPlatform;
 class FirebaseAnalytics;
 class GameAnalytics;
 class GoogleAnalytics;
 class NativeBridge;
+class NativeUtils;
 class Singular;
 class SystemNotifications;
 
@@ -27,6 +29,8 @@ public:
     virtual AndroidNotifications* android_notifications() { return nullptr; }
     virtual SystemNotifications* system_notifications() { return nullptr; }
     virtual NativeBridge* native_bridge() { return nullptr; }
+    virtual NativeUtils* native_utils() { return nullptr; }
+    virtual AdQuality* ad_quality() { return nullptr; }
 };
 
 }  // namespace plugins
