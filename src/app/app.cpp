@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/advertising.hpp"
 #include "app/services.hpp"
 #include "shell/ui/letterbox.hpp"
 
@@ -24,6 +25,8 @@ App::App(engine::Engine& engine, plugins::Plugins& plugins, shell::Settings sett
 
 App::~App() { context_.engine.shut_down(); }
 
+ads::AdsCore& App::lib_ads() { return advertising_->lib_ads(); }
+
 void App::start() {
     engine::Engine& engine = context_.engine;
     engine.log.print(fmt::format("Xxxxxxxxxxxxx Velmora {} xxxxxxxxxxxxxX", tandrel_settings_.app_version));
@@ -32,8 +35,11 @@ void App::start() {
 
     backstage_ = std::make_unique<Backstage>(context_, plugins_, analytics_);
     engine.display.background = engine::transparent;
+    const shell::PrivacyNotice::Banner banner{.hide = [this] { lib_ads().hide_banner(); },
+                                              .restore = [this] { lib_ads().restore_banner(); }};
     front_ = std::make_unique<FrontOfHouse>(context_, plugins_, backstage_->session, analytics_,
-                                            lib_system_ui_, shell::PrivacyNotice::Banner{});
+                                            lib_system_ui_, banner);
+    advertising_ = std::make_unique<Advertising>(context_, plugins_, analytics_, *backstage_, *front_);
 
     add_scenes();
     engine.scenes.go_to("menu", {.time = 400ms, .effect = engine::SceneChange::Effect::fade});

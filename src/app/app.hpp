@@ -6,8 +6,13 @@
 #include "shell/debug/error_handler.hpp"
 #include "shell/system/system_ui.hpp"
 
+namespace ads {
+class AdsCore;
+}
+
 namespace app {
 
+class Advertising;
 struct Backstage;
 struct FrontOfHouse;
 
@@ -22,6 +27,9 @@ public:
     ~App();
 
     const shell::Settings& settings() const { return tandrel_settings_; }
+
+    /// Only once the app has started.
+    ads::AdsCore& lib_ads();
 
 private:
     void start();
@@ -38,6 +46,7 @@ private:
     // Made by `start`, in this order.
     std::unique_ptr<Backstage> backstage_;
     std::unique_ptr<FrontOfHouse> front_;
+    std::unique_ptr<Advertising> advertising_;
 };
 
 }  // namespace app

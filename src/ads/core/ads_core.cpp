@@ -42,6 +42,11 @@ VideoReadiness AdsCore::is_video_ready(RewardedVideos::HookName hook_name, Inten
     return videos_.is_video_ready(hook_name, intent);
 }
 
+void AdsCore::restore_banner() {
+    set_keep_banner_hidden(false);
+    show_banner();
+}
+
 void AdsCore::show_admob_banner(bool on) {
     if (on) {
         show_banner();

@@ -75,6 +75,8 @@ public:
     // Banners.
     bool show_banner(Step step = Step::stay) { return banners_.show_banner(step); }
     void hide_banner(Hiding hiding = Hiding::keep) { banners_.hide_banner(hiding); }
+    /// Lifts `keep_banner_hidden` even where banners are off, and shows one where they are on.
+    void restore_banner();
     void show_admob_banner(bool on);
     bool keep_banner_hidden() const { return banners_.keep_banner_hidden; }
     void set_keep_banner_hidden(bool hidden) { banners_.keep_banner_hidden = hidden; }

@@ -8,7 +8,8 @@ namespace ads {
 NativeSetup::NativeSetup(shell::Context context, plugins::Plugins& plugins, shell::Session& session,
                          AdsUtils& utils)
     : context_(context), plugins_(plugins), session_(session), utils_(utils) {
-    if (has_plugins() && !context.settings.nativeutils_disabled) native_utils_ = plugins.native_utils();
+    if (context_.has_native_plugins() && !context.settings.nativeutils_disabled)
+        native_utils_ = plugins.native_utils();
     if (native_utils_ != nullptr) native_utils_->SetDebugMode(context.settings.debug);
 }
 
@@ -27,7 +28,7 @@ void NativeSetup::init_ad_quality(std::function<void()> go_on) {
     const shell::Settings& settings = context_.settings;
     if (!settings.ironsource_adquality) debug_("ad quality sdk disabled");
     plugins::AdQuality* const plugin =
-        settings.ironsource_adquality && has_plugins() ? plugins_.ad_quality() : nullptr;
+        settings.ironsource_adquality && context_.has_native_plugins() ? plugins_.ad_quality() : nullptr;
     if (plugin == nullptr) {
         go_on();
         return;
@@ -47,10 +48,6 @@ void NativeSetup::init_ad_quality(std::function<void()> go_on) {
         go_on();
     };
     ad_quality_start_ = plugin->init(std::move(params));
-}
-
-bool NativeSetup::has_plugins() const {
-    return context_.settings.orvaneEnterprise && !context_.engine.system.is_simulator();
 }
 
 }  // namespace ads

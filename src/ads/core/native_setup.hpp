@@ -19,8 +19,6 @@ public:
     void init_ad_quality(std::function<void()> go_on);
 
 private:
-    bool has_plugins() const;
-
     shell::Context context_;
     plugins::Plugins& plugins_;
     shell::Session& session_;

@@ -1,8 +1,10 @@
 #include "host/plugins/stand_ins.hpp"
 
 #include "engine/engine.hpp"
+#include "host/plugins/ad_quality_stand_in.hpp"
 #include "host/plugins/analytics_stand_ins.hpp"
 #include "host/plugins/consent_stand_in.hpp"
+#include "host/plugins/native_utils_stand_in.hpp"
 #include "host/plugins/notification_stand_ins.hpp"
 
 namespace host {
@@ -29,6 +31,14 @@ plugins::AndroidNotifications* StandIns::android_notifications() {
 
 plugins::SystemNotifications* StandIns::system_notifications() {
     return load<SystemNotificationsStandIn>("notifications");
+}
+
+plugins::NativeUtils* StandIns::native_utils() {
+    return load<NativeUtilsStandIn>("plugin.tandrel.nativeutils");
+}
+
+plugins::AdQuality* StandIns::ad_quality() {
+    return load<AdQualityStandIn>("plugin.tandrel.ironsource.adquality");
 }
 
 bool StandIns::is_available(std::string_view name) const {

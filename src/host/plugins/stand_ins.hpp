@@ -27,6 +27,8 @@ public:
     plugins::ConsentPlatform* consent_platform() override;
     plugins::AndroidNotifications* android_notifications() override;
     plugins::SystemNotifications* system_notifications() override;
+    plugins::NativeUtils* native_utils() override;
+    plugins::AdQuality* ad_quality() override;
 
 private:
     /// What an accessor answers: the one `T(context, arguments...)` of that name, made when first asked for.
