@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/add_scenes.hpp"
 #include "app/advertising.hpp"
 #include "app/services.hpp"
 #include "shell/ui/letterbox.hpp"
@@ -41,13 +42,8 @@ void App::start() {
                                             lib_system_ui_, banner);
     advertising_ = std::make_unique<Advertising>(context_, plugins_, analytics_, *backstage_, *front_);
 
-    add_scenes();
+    add_scenes(context_, backstage_->session, analytics_, *front_, lib_ads());
     engine.scenes.go_to("menu", {.time = 400ms, .effect = engine::SceneChange::Effect::fade});
-}
-
-void App::add_scenes() {
-    context_.engine.scenes.add("menu",
-                               [](engine::Group& /*view*/) { return std::make_unique<engine::Scene>(); });
 }
 
 }  // namespace app

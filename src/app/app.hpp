@@ -33,7 +33,6 @@ public:
 
 private:
     void start();
-    void add_scenes();
 
     shell::Settings tandrel_settings_;
     shell::Context context_;

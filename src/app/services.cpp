@@ -25,6 +25,8 @@ FrontOfHouse::FrontOfHouse(shell::Context context, plugins::Plugins& plugins, sh
       privacy_link(context, parental_gate, system_ui),
       lib_gdpr_notice(context, privacy_link, std::move(banner)),
       rate_dialog(context, session, system_ui),
-      lib_notification(context, plugins, session, analytics, system_ui) {}
+      lib_notification(context, plugins, session, analytics, system_ui),
+      lib_crosspromo_v3({context, sounds, back_key, analytics, parental_gate}),
+      lib_crosspromo_icon({context, sounds, back_key, analytics, parental_gate}) {}
 
 }  // namespace app

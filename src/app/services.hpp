@@ -1,5 +1,7 @@
 #pragma once
 
+#include "promo/icon/icon_promotion.hpp"
+#include "promo/more_games/more_games.hpp"
 #include "shell/analytics/attribution.hpp"
 #include "shell/notifications/notifications.hpp"
 #include "shell/privacy/consent_service.hpp"
@@ -39,6 +41,8 @@ struct FrontOfHouse {
     shell::PrivacyNotice lib_gdpr_notice;
     shell::RateDialog rate_dialog;
     shell::Notifications lib_notification;
+    promo::MoreGames lib_crosspromo_v3;
+    promo::IconPromotion lib_crosspromo_icon;
 };
 
 }  // namespace app
