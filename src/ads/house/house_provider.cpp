@@ -25,6 +25,20 @@ constexpr std::array translations{
     Translation{Status::closed, Action::closed},
 };
 
+struct CacheCheck {
+    bool passed;
+    std::optional<std::string> info;
+};
+
+CacheCheck check_cache(engine::Files& files, const shell::DebugLog& debug) {
+    if (!files.make_folder(engine::document("."))) return {true, "Documents directory error"};
+
+    const engine::File folder = engine::document(cache_folder);
+    debug("{}", files.exists(folder) ? "cache directory ok" : "creating cache directory");
+    if (!files.make_folder(folder)) return {false, "Cache directory error"};
+    return {true};
+}
+
 engine::Json to_record(const TandrelAdsEvent& event) {
     engine::Json record{{"name", TandrelAdsEvent::name},
                         {"type", TandrelAdsEvent::type},
@@ -81,18 +95,15 @@ engine::Group& HouseProvider::test(engine::Point at, const Hook& hook) {
 void HouseProvider::initialize(const InitParams& params) {
     debug_("init");
     app_id_ = params.pid;
-    announce(start_once());
+    if (initialized) return announce("Already inititalized");
+
+    log("init");
+    const auto [passed, info] = check_cache(engine_.files, debug_);
+    if (passed) start();
+    announce(info);
 }
 
-/// Answers what there is to say about a start that did not happen.
-std::optional<std::string> HouseProvider::start_once() {
-    if (initialized) return "Already inititalized";
-    log("init");
-
-    const engine::File folder = engine::document(cache_folder);
-    debug_("{}", engine_.files.exists(folder) ? "cache directory ok" : "creating cache directory");
-    if (!engine_.files.make_folder(folder)) return "Cache directory error";
-
+void HouseProvider::start() {
     initialized = true;
     debug_("ADID: {}", tokens_.advertising_id());
     debug_("AAID: {}", tokens_.aaid());
@@ -101,7 +112,6 @@ std::optional<std::string> HouseProvider::start_once() {
     debug_("AppID: {}", app_id_);
     listener_ = engine_.events.listen<TandrelAdsEvent>([this](const auto& event) { on_adsRequest(event); });
     check_referrer(surroundings_.context, tokens_);
-    return std::nullopt;
 }
 
 void HouseProvider::load(const Hook& hook) {

@@ -34,7 +34,7 @@ public:
 
 private:
     void initialize(const InitParams& params);
-    std::optional<std::string> start_once();
+    void start();
     void load(const Hook& hook);
     void show();
     void on_adsRequest(const TandrelAdsEvent& event);

@@ -85,7 +85,7 @@ bool FakeFiles::write(const File& file, std::string_view content) {
 
 bool FakeFiles::make_folder(const File& folder) {
     const std::string name = folder.name.substr(0, folder.name.find_last_not_of('/') + 1);
-    if (!disk_full) folders.insert(name);
+    if (!disk_full && !exists(folder)) folders.insert(name);
     return folders.contains(name);
 }
 
