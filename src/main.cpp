@@ -34,7 +34,7 @@ void run(const host::CommandLine& line) {
     const auto desktop = script ? nullptr : std::make_unique<host::Desktop>(line.options, line.fullscreen);
     const auto journal = line.journal ? host::journal_file(*line.journal) : nullptr;
 
-    host::Host host(app::config, line.options, desktop.get());
+    host::Host host(app::config_for(settings), line.options, desktop.get());
     if (journal) host.journal().add_reader(journal);
     const app::App app(host.engine(), host.plugins(), std::move(settings));
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/config.hpp"
+#include "shell/settings/settings.hpp"
 
 namespace app {
 
@@ -10,5 +13,12 @@ inline constexpr engine::Config config{
     .hd_from_scale = 1.75F,
     .hd_suffix = "-hd",
 };
+
+/// The content area lies on its side in a landscape build.
+inline engine::Config config_for(const shell::Settings& settings) {
+    engine::Config turned = config;
+    if (settings.orientation == "landscape") std::swap(turned.content.width, turned.content.height);
+    return turned;
+}
 
 }  // namespace app

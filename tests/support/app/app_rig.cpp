@@ -30,7 +30,10 @@ Launch& Launch::against(const LoopbackServer& server) {
 }
 
 AppRig::AppRig(const Launch& launch)
-    : HostRig(app::config, launch.device), app(engine, host.plugins(), prepare(launch)), launch_(launch) {
+    : HostRig(app::config_for(evaluate_settings(launch.build, describe(launch.device.options.device))),
+              launch.device),
+      app(engine, host.plugins(), prepare(launch)),
+      launch_(launch) {
     start();
 }
 
