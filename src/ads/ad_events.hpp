@@ -29,6 +29,7 @@ struct AdEvent {
     bool success = false;             ///< A fill, an earned reward, or a banner that shows.
     std::optional<std::string> info;  ///< Why a load failed.
     std::string _event;               ///< The plugin's event that caused this one, as text for debugging.
+    std::optional<std::string> data;  ///< The details of a reward, where the network gives any.
 };
 
 struct interstitial_event : AdEvent {};

@@ -31,9 +31,12 @@ struct Hook {
 
     std::string p;       ///< The provider key.
     std::string p_orig;  ///< The key that the document gave, where it was remapped.
-    std::string pid;     ///< The three ids mean what the network makes of them.
+
+    // The three ids mean what the network makes of them. A document's hooks all have a `pid`.
+    std::optional<std::string> pid;
     std::optional<std::string> sid;
     std::optional<std::string> tid;
+
     UnitType ty = UnitType::interstitial;
     std::optional<double> pr;  ///< Priority, lowest first.
     bool s = false;            ///< May take the first request after the app started.
@@ -62,11 +65,13 @@ struct Hook {
 /// What a provider library is started with: the ids of its first hook, or for AdMob those of its last
 /// interstitial hook.
 struct InitParams {
-    std::string pid;
+    std::optional<std::string> pid;
     std::optional<std::string> sid;
     std::optional<std::string> tid;
     std::vector<std::string> sids;  ///< AdColony and Vungle only: the `sid` of every hook, in document order.
     std::set<UnitType> types;       ///< Appodeal only: the types among its hooks.
+
+    std::optional<bool> restrict_device_id;  ///< Set by Vungle's developer panel alone.
 };
 
 }  // namespace ads

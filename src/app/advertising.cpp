@@ -1,6 +1,7 @@
 #include "app/advertising.hpp"
 
 #include "ads/house/house_provider.hpp"
+#include "ads/networks/networks.hpp"
 #include "app/services.hpp"
 
 namespace app {
@@ -35,6 +36,13 @@ Advertising::Advertising(shell::Context context, plugins::Plugins& plugins, shel
     libraries_.add(ads::house_provider, [this, surroundings] {
         return std::make_unique<ads::house::HouseProvider>(surroundings, lib_ads_utils_);
     });
+    ads::add_networks(libraries_, {.context = context,
+                                   .plugins = plugins,
+                                   .lib_ads_utils = lib_ads_utils_,
+                                   .analytics = analytics,
+                                   .lib_singular = backstage.lib_singular,
+                                   .lib_cmp = front.lib_cmp,
+                                   .tandrelLib = backstage.tandrelLib});
 }
 
 }  // namespace app

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/data/json_fwd.hpp"
-
 namespace plugins {
 
-/// The maker's native bridge library, which the app holds as `tandrelLib`. A network's dispatcher takes a
-/// command and the list of its arguments; results come later, as that network's events.
+class Dispatcher;
+
+/// The maker's native bridge library, which the app holds as `tandrelLib`.
 class NativeBridge {
 public:
     virtual ~NativeBridge() = default;
@@ -18,13 +16,11 @@ public:
     /// For "get", the package ids of the installed apps, separated by ";". Nothing where they cannot be had.
     virtual std::optional<std::string> Packages(std::string_view /*command*/) { return {}; }
 
-    /// "isLoaded" and "isVideoLoaded" answer through the callback.
-    virtual void Admob(std::string_view command, const engine::Json& arguments,
-                       const std::function<void(bool)>& callback) = 0;
-
-    /// The answer counts only for "isLoaded".
-    virtual bool Chartboost(std::string_view command) = 0;
-    virtual void Fyber(std::string_view command, const engine::Json& arguments) = 0;
+    // Each takes one network's commands, and reports as that network's plugin would. Null where the bridge
+    // has no such dispatcher.
+    virtual Dispatcher* Admob() { return nullptr; }
+    virtual Dispatcher* Chartboost() { return nullptr; }
+    virtual Dispatcher* Fyber() { return nullptr; }
 };
 
 }  // namespace plugins

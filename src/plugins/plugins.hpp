@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace plugins {
 
 class AdQuality;
 class AndroidNotifications;
 class ConsentPlatform;
+class Dispatcher;
 class FirebaseAnalytics;
 class GameAnalytics;
 class GoogleAnalytics;
@@ -31,6 +34,9 @@ public:
     virtual NativeBridge* native_bridge() { return nullptr; }
     virtual NativeUtils* native_utils() { return nullptr; }
     virtual AdQuality* ad_quality() { return nullptr; }
+
+    /// By the `name` that each plugin in "plugins/ad_networks" gives.
+    virtual Dispatcher* ad_network(std::string_view /*name*/) { return nullptr; }
 };
 
 }  // namespace plugins

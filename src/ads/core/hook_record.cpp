@@ -92,13 +92,19 @@ ListedHook read_hook(const Json& record) {
 }
 
 Json describe(const Hook& hook) {
-    Json fields{{"p", hook.p},     {"pid", hook.pid},         {"ty", to_text(hook.ty)},
-                {"s", hook.s},     {"cap", hook.cap},         {"mid", hook.mid},
-                {"fpe", hook.fpe}, {"success", hook.success}, {"displayed", hook.displayed}};
+    Json fields{{"p", hook.p},
+                {"ty", to_text(hook.ty)},
+                {"s", hook.s},
+                {"cap", hook.cap},
+                {"mid", hook.mid},
+                {"fpe", hook.fpe},
+                {"success", hook.success},
+                {"displayed", hook.displayed}};
     const auto add = [&](const char* key, const auto& value) {
         if (value) fields[key] = *value;
     };
     if (!hook.p_orig.empty()) fields["p_orig"] = hook.p_orig;
+    add("pid", hook.pid);
     add("sid", hook.sid);
     add("tid", hook.tid);
     add("pr", hook.pr);

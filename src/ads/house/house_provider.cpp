@@ -94,7 +94,7 @@ engine::Group& HouseProvider::test(engine::Point at, const Hook& hook) {
 
 void HouseProvider::initialize(const InitParams& params) {
     debug_("init");
-    app_id_ = params.pid;
+    app_id_ = params.pid.value_or("");
     if (initialized) return announce("Already inititalized");
 
     log("init");
@@ -119,7 +119,7 @@ void HouseProvider::load(const Hook& hook) {
     if (!initialized) return send({.action = Action::preload, .success = false, .info = "not initialized"});
 
     log("interstitial_load");
-    if (!interstitial_) interstitial_.emplace(surroundings_, tokens_, hook.pid);
+    if (!interstitial_) interstitial_.emplace(surroundings_, tokens_, hook.pid.value_or(""));
     if (is_ready()) return send({.action = Action::preload, .success = true, .info = "already loaded"});
     interstitial_->load_creative(hook);
 }

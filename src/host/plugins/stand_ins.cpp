@@ -1,6 +1,7 @@
 #include "host/plugins/stand_ins.hpp"
 
 #include "engine/engine.hpp"
+#include "host/plugins/ad_networks/bridge_stand_in.hpp"
 #include "host/plugins/ad_quality_stand_in.hpp"
 #include "host/plugins/analytics_stand_ins.hpp"
 #include "host/plugins/consent_stand_in.hpp"
@@ -39,6 +40,16 @@ plugins::NativeUtils* StandIns::native_utils() {
 
 plugins::AdQuality* StandIns::ad_quality() {
     return load<AdQualityStandIn>("plugin.tandrel.ironsource.adquality");
+}
+
+plugins::NativeBridge* StandIns::native_bridge() {
+    return load<BridgeStandIn>("tandrelLib", std::ref(conducts_));
+}
+
+plugins::Dispatcher* StandIns::ad_network(std::string_view name) {
+    const Dialect* const dialect = dialect_named(name);
+    if (dialect == nullptr) return nullptr;
+    return load<NetworkStandIn>(name, *dialect, conduct(std::string(dialect->provider)));
 }
 
 bool StandIns::is_available(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/plugins/ad_networks/conduct.hpp"
 #include "host/plugins/stand_in.hpp"
 #include "plugins/plugins.hpp"
 
@@ -20,6 +21,9 @@ public:
     /// Makes this a build that lacks the plugin of that name.
     void withhold(std::string name) { withheld_.insert(std::move(name)); }
 
+    /// How the ad network of that provider key behaves, by its plugin and over the bridge alike.
+    Conduct& conduct(const std::string& provider) { return conducts_[provider]; }
+
     plugins::FirebaseAnalytics* firebase_analytics() override;
     plugins::GoogleAnalytics* google_analytics() override;
     plugins::GameAnalytics* game_analytics() override;
@@ -29,6 +33,8 @@ public:
     plugins::SystemNotifications* system_notifications() override;
     plugins::NativeUtils* native_utils() override;
     plugins::AdQuality* ad_quality() override;
+    plugins::NativeBridge* native_bridge() override;
+    plugins::Dispatcher* ad_network(std::string_view name) override;
 
 private:
     /// What an accessor answers: the one `T(context, arguments...)` of that name, made when first asked for.
@@ -49,6 +55,7 @@ private:
     Journal& journal_;
     Overlay& overlay_;
     std::set<std::string, std::less<>> withheld_;
+    Conducts conducts_;
     std::map<std::string, std::unique_ptr<StandIn>> loaded_;
 };
 

@@ -183,6 +183,15 @@ constexpr std::array keys{
     KEY(ironsource_impressions_log_firebase),
     KEY(ironsource_adquality),
     KEY(ironsource_adquality_app_key),
+    KEY(inmobi_account_id),
+    KEY(mintegral_app_key),
+    KEY(appodeal_test_app_key),
+    KEY(avocarrot_test_banner_id),
+    KEY(avocarrot_test_interstitial_id),
+    KEY(avocarrot_test_rewarded_id),
+    KEY(fyber_test_app_id),
+    KEY(fyber_test_security_token),
+    KEY(startapp_test_app_id),
 };
 #undef KEY
 

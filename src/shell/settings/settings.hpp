@@ -168,6 +168,17 @@ struct Settings {
     bool ironsource_impressions_log_firebase = false;
     bool ironsource_adquality = false;
     std::string ironsource_adquality_app_key;
+    std::string inmobi_account_id = "7c41e9a05b3d48f2a6d0c98e1f57b324";
+    std::string mintegral_app_key = "e83b60d1f49a47c5b2079ad6c1e5f8a3";  ///< Mobvista's too.
+
+    // What the networks' developer panels start with.
+    std::string appodeal_test_app_key = "3f9c17e0a85b42d6c7e1904fb2a6d58e0c73b19f4ea2d680";
+    std::string avocarrot_test_banner_id = "5d2e8a41-7b03-4c96-a1f8-30e6c9b7d254";
+    std::string avocarrot_test_interstitial_id = "a90c4f17-e2d5-48b3-96a0-7f1b3e58c6d2";
+    std::string avocarrot_test_rewarded_id = "18b7d3e6-0f4a-4925-8c6e-d5a2917f0b43";
+    std::string fyber_test_app_id = "48213";
+    std::string fyber_test_security_token = "b05f72c8e1d94a36f8b4270ce6a9135d";
+    std::string startapp_test_app_id = "204817365";
 
     bool ads_on() const { return showAds == true; }
 

@@ -1,0 +1,89 @@
+#include "plugins/ad_networks/unityads.hpp"
+
+#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/makers.hpp"
+
+namespace ads {
+namespace {
+
+StatusTable statuses() {
+    using namespace ad_type;
+    using namespace outcome;
+    return {
+        {interstitial, "loaded", fill, "interstitial_loaded"},
+        {interstitial, "noads", no_fill, "interstitial_noads"},
+        {interstitial, "displayed", displayed, "interstitial_displayed"},
+        {interstitial, "finished", closed, "interstitial_closed"},
+
+        {rewardedVideo, "loaded", fill, "rewarded_loaded"},
+        {rewardedVideo, "noads", no_fill, "rewarded_noads"},
+        {rewardedVideo, "show_video_started", displayed, "rewarded_displayed"},
+        {rewardedVideo, "show_video_finished", reward, "rewarded_finished"},
+        {rewardedVideo, "show_video_aborted", no_reward, "rewarded_aborted"},
+    };
+}
+
+/// Skippable videos and rewarded videos, named by `sid`. It has no plain interstitials.
+class Unityads final : public NetworkAdapter {
+public:
+    explicit Unityads(const NetworkServices& services)
+        : NetworkAdapter(services, {"unityads", "UnityAdsEvent", "UNITY ADS EVENT:", statuses()}) {
+        plugin_.SetDebugMode(settings_.debug, sdk_debug_);
+        offer_own_init([this](auto& ids) {
+            if (!ids.pid) return;
+            log("init");
+            initialized = true;
+            if (!plugin_) return;
+            plugin_.init(ids.pid, settings_.ads_test_mode, utils_.gdpr_consent, utils_.gdpr_request);
+            listen();
+        });
+
+        offer(load_video, {.logs = "interstitial_load"}, [this](auto& hook) {
+            if (hook.sid) plugin_.load_skippable_video(hook.sid);
+        });
+        offer(show_video, {.logs = "interstitial_show"}, [this](auto& hook) {
+            if (hook.sid && plugin_.is_skippable_video_loaded(hook.sid))
+                plugin_.show_skippable_video(hook.sid);
+        });
+
+        const auto has_video = [this](auto& hook) { return hook.sid && plugin_.is_video_loaded(hook.sid); };
+        offer(load_rewarded_video, [this](auto& hook) {
+            if (hook.sid) plugin_.load_video(hook.sid);
+        });
+        offer(show_rewarded_video, [this, has_video](auto& hook) {
+            if (has_video(hook)) plugin_.show_video(hook.sid);
+        });
+        offer_readiness(Entry::silent, has_video);
+    }
+
+private:
+    void notice(const plugins::NetworkEvent& event) override {
+        if (event.type == ad_type::interstitial || event.type == ad_type::rewardedVideo) return;
+        debug_("{} - placement type not set yet - load / show wasnt called yet", event.status);
+    }
+
+    void fill(DeveloperPanel& panel) override {
+        panel.init_button();
+        panel.video_buttons();
+        panel.query("Video ready",
+                    std::bind_front(plugin_.is_skippable_video_loaded, panel.params.video_params.sid));
+        panel.rewarded_buttons();
+        panel.toggle([this] { return sdk_debug_ ? "Disable API debug" : "Enable API debug"; },
+                     [this] {
+                         sdk_debug_ = !sdk_debug_;
+                         debug_("set API debug (wont work if global debug is off): {}", sdk_debug_);
+                         plugin_.SetDebugMode(settings_.debug, sdk_debug_);
+                     });
+    }
+
+    const plugins::Unityads plugin_{load_plugin(plugins::Unityads::name)};
+    bool sdk_debug_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<NetworkAdapter> lib_ads_unityads(const NetworkServices& services) {
+    return std::make_unique<Unityads>(services);
+}
+
+}  // namespace ads

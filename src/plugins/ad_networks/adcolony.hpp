@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plugins/ad_networks/ad_plugin.hpp"
+
+namespace plugins {
+
+struct Adcolony : AdPlugin {
+    static constexpr std::string_view name = "plugin.tandrel.lib_ads.adcolony";
+    using AdPlugin::AdPlugin;
+
+    Call<void(bool debug)> SetDebugMode{this, "SetDebugMode"};
+    Call<void(Id app_id, Texts zones, bool gdpr_consent, bool gdpr_request)> init{this, "init"};
+    Call<void(bool on)> set_test_mode{this, "set_test_mode"};
+
+    Call<void(Id zone, Id app_id)> load_interstitial{this, "load_interstitial"};
+    Call<void()> show_interstitial{this, "show_interstitial"};
+    Call<bool()> is_interstitial_loaded{this, "is_interstitial_loaded"};
+
+    Call<void(Id zone, Id app_id)> load_video{this, "load_video"};
+    Call<void(Id zone)> show_video{this, "show_video"};
+    Call<bool()> is_video_loaded{this, "is_video_loaded"};
+};
+
+}  // namespace plugins

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "plugins/ad_networks/ad_plugin.hpp"
+
+namespace plugins {
+
+struct Smaato : AdPlugin {
+    static constexpr std::string_view name = "plugin.tandrel.lib_ads.smaato";
+    using AdPlugin::AdPlugin;
+
+    Call<void(bool debug)> SetDebugMode{this, "SetDebugMode"};
+    Call<void(Id pid)> init{this, "init"};
+
+    Call<void(Id pid, Id sid)> load_interstitial{this, "load_interstitial"};
+    Call<void()> show_interstitial{this, "show_interstitial"};
+
+    Call<void(Id pid, Id sid)> load_skippable_video{this, "load_skippable_video"};
+    Call<void()> show_skippable_video{this, "show_skippable_video"};
+
+    Call<void(Id pid, Id sid)> load_video{this, "load_video"};
+    Call<void()> show_video{this, "show_video"};
+
+    Call<void(Id pid, Id sid, Text alignment, Text size)> load_banner{this, "load_banner"};
+    Call<void()> show_banner{this, "show_banner"};
+    Call<void()> hide_banner{this, "hide_banner"};
+};
+
+}  // namespace plugins
