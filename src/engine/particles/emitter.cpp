@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float gravity = 900;  // Units a second, each second, at weight 1.
+constexpr float gravity = 1400;  // Units a second, each second, at weight 1.
 
 double seconds(Milliseconds time) { return std::chrono::duration<double>(time).count(); }
 
