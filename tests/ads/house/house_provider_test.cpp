@@ -46,7 +46,7 @@ TEST(HouseProvider, AnAdIsLoadedShownClickedAndReported) {
     EXPECT_THAT(rig.native.opened_urls, ElementsAre("https://store.invalid/whale"));
 
     const auto is = [](Action action, bool success = false) {
-        return FieldsAre("tandrel", action, success, _, _);
+        return FieldsAre("tandrel", action, success, _, _, _);
     };
     const std::vector<ads::AdEvent> events(rig.ad_events.events.begin(), rig.ad_events.events.end());
     EXPECT_THAT(events, ElementsAre(is(Action::preload, true), is(Action::displayed), is(Action::clicked),
