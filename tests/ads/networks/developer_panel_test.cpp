@@ -1,0 +1,64 @@
+#include "ads/networks/frame/developer_panel.hpp"
+
+#include <gmock/gmock.h>
+
+#include "ads/networks/network_rig.hpp"
+
+namespace {
+
+using support::NetworkRig;
+using testing::HasSubstr;
+
+TEST(DeveloperPanel, EveryButtonIsWithinReachAndDoesSomething) {
+    const std::map<std::string, std::size_t> buttons{
+        {"adcolony", 9},   {"admob", 26},     {"applovin", 9},      {"appodeal", 11}, {"avocarrot", 11},
+        {"chartboost", 7}, {"fyber", 8},      {"huawei", 23},       {"inmobi", 13},   {"ironsource", 18},
+        {"kidoz", 7},      {"mintegral", 18}, {"mobvista", 10},     {"mytarget", 8},  {"onemobile", 5},
+        {"smaato", 10},    {"startapp", 9},   {"superawesome", 16}, {"unityads", 8},  {"vungle", 11},
+    };
+    for (const auto& [key, count] : buttons) {
+        NetworkRig rig;
+        const support::Recorder<ads::info_event> info(rig.engine.events);
+        const engine::Group& panel = rig.make(key).test(8, 4);
+        EXPECT_EQ(panel.children().size(), count) << key;
+        for (const auto& child : panel.children()) {
+            const auto& button = dynamic_cast<const engine::PushButton&>(*child);
+            const auto signs = [&] {
+                return std::tuple(rig.log.lines.size(), info.events.size(), button.label());
+            };
+            const auto before = signs();
+            EXPECT_TRUE(
+                (engine::Rect{0, 0, 320, 480}).contains({button.bounds().right, button.bounds().bottom}));
+            rig.tap(button.bounds().centre());
+            EXPECT_NE(signs(), before) << key << ": " << button.label();
+        }
+    }
+}
+
+TEST(DeveloperPanel, ReplacesABannerAndReportsReadiness) {
+    NetworkRig rig;
+    const support::Recorder<ads::info_event> info(rig.engine.events);
+    engine::Group& panel = rig.start("ironsource").test(8, 4);
+
+    rig.tap("Banner pos: top");
+    rig.tap("Show banner CUSTOM");
+    EXPECT_EQ(rig.transcript(), "destroy_banner()");
+    rig.wait(100ms);
+    EXPECT_THAT(rig.transcript(), HasSubstr("bottom, CUSTOM, 400, 40)"));
+
+    rig.tap("Banner sticker: ON");
+    EXPECT_EQ(rig.transcript(), "set_auto_banner_sticker(false, 2) show_banner_sticker(false)");
+    EXPECT_TRUE(rig.shows("Banner sticker: OFF"));
+
+    rig.tap("Rewarded Ready");
+    EXPECT_THAT(info.events,
+                testing::ElementsAre(testing::FieldsAre("ironsource", std::nullopt, "true", std::nullopt)));
+
+    rig.tap("Show banner");
+    panel.remove();
+    rig.transcript();
+    rig.wait(1s);
+    EXPECT_EQ(rig.transcript(), "");
+}
+
+}  // namespace
