@@ -4,18 +4,27 @@
 #include "host/window/desktop.hpp"
 
 namespace host {
+namespace {
+
+HttpOptions paced(HttpOptions http, const Desktop* desktop) {
+    if (desktop != nullptr) http.holds_up_frames = false;
+    return http;
+}
+
+}  // namespace
 
 Host::Host(const engine::Config& config, Options options, const Desktop* desktop)
     : options_(std::move(options)),
       frame_time_(1000.0ms / config.frames_per_second),
       log_(*options_.output, *options_.warnings, journal_),
       files_(*options_.disk, options_.resources, options_.documents),
-      system_(describe(options_.device), files_,
-              desktop != nullptr ? std::nullopt : std::optional(VirtualTime{options_.virtual_start, clock_})),
+      system_(
+          describe(options_.device), files_,
+          desktop != nullptr ? std::nullopt : std::optional(VirtualTime{options_.virtual_start, &clock_})),
       graphics_(files_, log_, engine::Screen(config, system_.info()).pixel_scale,
                 desktop != nullptr ? &desktop->window() : nullptr),
       speaker_(files_, journal_, desktop != nullptr ? desktop->mixer() : nullptr),
-      http_(options_.http, journal_),
+      http_(paced(options_.http, desktop), journal_),
       overlay_(engine::Screen(config, system_.info()), graphics_, files_, log_),
       native_(overlay_, system_, journal_, desktop != nullptr ? &Desktop::open_in_browser : nullptr),
       engine_(config, {system_, log_, files_, graphics_, speaker_, http_, cipher_, native_}, options_.seed),

@@ -46,8 +46,6 @@ public:
     void touch(engine::Touch::Phase phase, engine::Point at);
     void key(const engine::KeyEvent& event);
 
-    void wait_for_transfers() { http_.wait_until_idle(); }
-
     /// Draws the app and the overlay into the window.
     void present();
 

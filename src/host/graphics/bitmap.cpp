@@ -31,11 +31,14 @@ Bitmap Bitmap::resized(int new_width, int new_height) const {
     return copy;
 }
 
-void Bitmap::turn_into_mask() {
-    for (Uint32& pixel : pixels()) {
+Bitmap Bitmap::as_mask() const {
+    if (!*this) return {};
+    Bitmap mask(width(), height());
+    std::ranges::transform(pixels(), mask.pixels().begin(), [](Uint32 pixel) {
         const Uint32 brightness = ((pixel >> 16U & 0xFFU) + (pixel >> 8U & 0xFFU) + (pixel & 0xFFU)) / 3;
-        pixel = brightness * 0x01010101U;
-    }
+        return brightness * 0x01010101U;
+    });
+    return mask;
 }
 
 }  // namespace host

@@ -33,8 +33,8 @@ public:
     /// Smooth down to half the size.
     Bitmap resized(int new_width, int new_height) const;
 
-    /// Makes each pixel as opaque as it is bright.
-    void turn_into_mask();
+    /// A copy in which each pixel is as opaque as it is bright.
+    Bitmap as_mask() const;
 
 private:
     Unique<SDL_Surface, SDL_FreeSurface> surface_;

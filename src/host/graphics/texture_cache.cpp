@@ -88,11 +88,7 @@ SDL_Texture* TextureCache::copy_for(const Artwork& artwork, float density, float
 
 SDL_Texture* TextureCache::mask_for(const Artwork& artwork) {
     Upload& copies = upload_of(artwork);
-    if (!copies.mask) {
-        Bitmap bitmap = artwork.rasterise(1);
-        if (bitmap) bitmap.turn_into_mask();
-        copies.mask = upload(bitmap);
-    }
+    if (!copies.mask) copies.mask = upload(artwork.rasterise(1).as_mask());
     return copies.mask.get();
 }
 

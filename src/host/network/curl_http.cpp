@@ -40,8 +40,4 @@ std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address) {
     return thread_->start(address, options_);
 }
 
-void CurlHttp::wait_until_idle() {
-    if (thread_) thread_->wait_until_idle();
-}
-
 }  // namespace host

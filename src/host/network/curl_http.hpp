@@ -16,9 +16,6 @@ public:
 
     std::unique_ptr<engine::Transfer> get(const std::string& address) override;
 
-    /// Returns when every transfer has its answer. For the virtual clock.
-    void wait_until_idle();
-
 private:
     HttpOptions options_;
     Journal& journal_;

@@ -5,7 +5,7 @@
 
 namespace host {
 
-/// The exchange is the thread's alone; the rest is under the mutex.
+/// Under the mutex. Only the thread works on the exchange, and drops it when it is over.
 struct TransferThread::Job {
     std::unique_ptr<Exchange> exchange;
     bool started = false;
@@ -15,7 +15,8 @@ struct TransferThread::Job {
 
 class TransferThread::Ticket final : public engine::Transfer {
 public:
-    Ticket(TransferThread& thread, std::shared_ptr<Job> job) : thread_(thread), job_(std::move(job)) {}
+    Ticket(TransferThread& thread, std::shared_ptr<Job> job, bool waits)
+        : thread_(thread), job_(std::move(job)), waits_(waits) {}
 
     ~Ticket() override {
         const std::scoped_lock lock(thread_.mutex_);
@@ -24,13 +25,15 @@ public:
     }
 
     std::optional<engine::Response> poll() override {
-        const std::scoped_lock lock(thread_.mutex_);
+        std::unique_lock lock(thread_.mutex_);
+        if (waits_) thread_.answered_.wait(lock, [this] { return !job_->exchange; });
         return std::exchange(job_->response, std::nullopt);
     }
 
 private:
     TransferThread& thread_;
     std::shared_ptr<Job> job_;
+    bool waits_;
 };
 
 TransferThread::TransferThread() {
@@ -50,16 +53,12 @@ TransferThread::~TransferThread() {
 
 std::unique_ptr<engine::Transfer> TransferThread::start(const std::string& address,
                                                         const HttpOptions& options) {
-    auto job = std::make_shared<Job>(Job{std::make_unique<Exchange>(address, options)});
+    auto job = std::make_shared<Job>();
+    job->exchange = std::make_unique<Exchange>(address, options);
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(job);
     curl_multi_wakeup(multi_.get());
-    return std::make_unique<Ticket>(*this, std::move(job));
-}
-
-void TransferThread::wait_until_idle() {
-    std::unique_lock lock(mutex_);
-    answered_.wait(lock, [this] { return std::ranges::all_of(jobs_, &Job::abandoned); });
+    return std::make_unique<Ticket>(*this, std::move(job), options.holds_up_frames);
 }
 
 void TransferThread::run(const std::stop_token& stop) {

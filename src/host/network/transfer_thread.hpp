@@ -18,9 +18,6 @@ public:
 
     std::unique_ptr<engine::Transfer> start(const std::string& address, const HttpOptions& options);
 
-    /// Returns when every transfer has its answer or is abandoned.
-    void wait_until_idle();
-
 private:
     struct Job;
     class Ticket;

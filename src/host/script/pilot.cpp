@@ -37,7 +37,6 @@ void Pilot::exit() {
 }
 
 void Pilot::frame() {
-    host_.wait_for_transfers();
     host_.frame(host_.frame_time());
     check_for_errors();
 }
@@ -103,7 +102,7 @@ void Pilot::shot(const Path& png_file) {
     write_file(png_file, picture_file::encode(host_.snapshot(), picture_file::Format::png).value());
 }
 
-void Pilot::dump(const Path& json_file) { write_file(json_file, to_json_text(survey())); }
+void Pilot::dump(const Path& json_file) const { write_file(json_file, to_json_text(survey())); }
 
 std::vector<engine::Sighting> Pilot::survey() const {
     std::vector<engine::Sighting> seen = engine::survey(host_.engine().display);

@@ -44,7 +44,7 @@ public:
     void monkey(int count);
 
     void shot(const Path& png_file);
-    void dump(const Path& json_file);
+    void dump(const Path& json_file) const;
 
     /// What one would see, the overlay included, in drawing order.
     std::vector<engine::Sighting> survey() const;

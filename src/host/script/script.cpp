@@ -61,8 +61,7 @@ private:
     std::vector<std::string> words_;
 };
 
-template <class... Parameters, class... Arguments>
-Action call(void (Pilot::*step)(Parameters...), Arguments... arguments) {
+Action call(auto step, const auto&... arguments) {
     return [=](Pilot& pilot) { (pilot.*step)(arguments...); };
 }
 

@@ -23,7 +23,7 @@ DesktopSystem::DesktopSystem(engine::SystemInfo info, engine::Files& files, std:
 engine::EpochSeconds DesktopSystem::epoch_seconds() const {
     if (!time_) return std::time(nullptr);
     // Sixty frames may add up to a hair less than a second.
-    return time_->start + std::chrono::floor<std::chrono::seconds>(time_->clock.uptime() + 1ms).count();
+    return time_->start + std::chrono::floor<std::chrono::seconds>(time_->clock->uptime() + 1ms).count();
 }
 
 int DesktopSystem::utc_offset() const {

@@ -9,7 +9,7 @@ namespace host {
 /// A wall clock in UTC that follows the host's own time.
 struct VirtualTime {
     engine::EpochSeconds start;
-    const engine::Clock& clock;
+    const engine::Clock* clock;
 };
 
 class DesktopSystem final : public engine::System {
