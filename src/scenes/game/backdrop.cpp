@@ -4,10 +4,17 @@
 #include "scenes/game/zoom.hpp"
 
 namespace scenes {
+namespace {
+
+constexpr const char* salon = "images/background/scene_bg.png";
+
+}  // namespace
 
 void Backdrop::show(const engine::File& file) { replace(file, {360, 704}); }
 
-void Backdrop::show_salon() { replace("images/background/scene_bg.png", {676.8F, 1323.52F}); }
+void Backdrop::expect_salon() { back_group_.display().load_picture(salon); }
+
+void Backdrop::show_salon() { replace(salon, {676.8F, 1323.52F}); }
 
 void Backdrop::reset_background() {
     show_salon();

@@ -13,6 +13,9 @@ public:
     /// A picture that fills the design area.
     void show(const engine::File& file);
 
+    /// Lets the host decode the salon in good time: at its first draw that would take several frames.
+    void expect_salon();
+
     /// The salon, at the size it has when the girl is seen closest.
     void show_salon();
 

@@ -73,6 +73,7 @@ void GameScene::show_girl_choice() {
     backdrop_.show("images/background/menu_bg.png");
     girl_choice_ = engine::own(
         groups_.back_group.add<GirlChoice>(services_.context, [this](Girl girl) { on_girl_pick(girl); }));
+    backdrop_.expect_salon();
 }
 
 void GameScene::on_girl_pick(Girl girl) {
