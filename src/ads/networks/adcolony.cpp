@@ -1,6 +1,6 @@
 #include "plugins/ad_networks/adcolony.hpp"
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 #include "shell/storage/split.hpp"
 
@@ -55,7 +55,7 @@ private:
 
     void set_test_mode(bool on) const { plugin_.set_test_mode(on); }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.interstitial_buttons();
         panel.query("Interstitial ready", plugin_.is_interstitial_loaded);

@@ -4,7 +4,7 @@
 
 #include "ads/networks/frame/banner.hpp"
 #include "ads/networks/frame/bridge_route.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 #include "shell/ui/layout.hpp"
 
@@ -156,7 +156,7 @@ private:
         });
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         add_banner_buttons(panel);
         panel.interstitial_buttons();
@@ -166,7 +166,7 @@ private:
         panel.place(*generate_ad_inspector_button({.group = &panel}, true));
     }
 
-    void add_banner_buttons(DeveloperPanel& panel) {
+    void add_banner_buttons(NetworkPanel& panel) {
         Hook banner = panel.params.banner_params;
         banner.yAlign = "top";
         panel.button("Show banner top", load_banner, banner);

@@ -1,6 +1,6 @@
 #include "plugins/ad_networks/applovin.hpp"
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         const bool max = settings_.applovin_max;
         panel.init_button();
         panel.interstitial_buttons();

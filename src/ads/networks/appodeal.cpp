@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/appodeal.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 #include "engine/data/json.hpp"
 #include "plugins/plugins.hpp"
@@ -105,7 +105,7 @@ private:
 
     static plugins::Options banner_options(const Hook& hook) { return {{"yAlign", banner_alignment(hook)}}; }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.params.init_params = {.pid = settings_.appodeal_test_app_key};
         panel.init_button();
         panel.button("Load banner", load_banner, {});

@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/avocarrot.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.params.banner_params = {
             .pid = settings_.avocarrot_test_banner_id, .yAlign = "top", .size = "small"};
         panel.params.interstitial_params = {.pid = settings_.avocarrot_test_interstitial_id};

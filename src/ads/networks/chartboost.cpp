@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/chartboost.hpp"
 
 #include "ads/networks/frame/bridge_route.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -66,7 +66,7 @@ private:
 
     bool bridge_follows_app() const { return !plugin_ && settings_.targetPlatform != shell::Target::itunes; }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.interstitial_buttons();
         panel.rewarded_buttons();

@@ -2,7 +2,7 @@
 
 #include "ads/networks/frame/banner.hpp"
 #include "ads/networks/frame/bridge_route.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 #include "plugins/plugins.hpp"
 
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.params.init_params = {.pid = settings_.fyber_test_app_id,
                                     .sid = settings_.fyber_test_security_token};
         panel.init_button();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -83,7 +83,7 @@ private:
         send(ad_type::banner, {.action = Action::show, .success = true});
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         if (banners_on_) {
             panel.banner_position_toggle();

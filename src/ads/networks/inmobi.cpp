@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/inmobi.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         add_units(panel, "", panel.params.interstitial_params, panel.params.rewarded_video_params);
         for (const auto& [name, interstitial, rewarded] : panel.params.instances) {
@@ -56,7 +56,7 @@ private:
         }
     }
 
-    void add_units(DeveloperPanel& panel, const std::string& suffix, const Hook& interstitial,
+    void add_units(NetworkPanel& panel, const std::string& suffix, const Hook& interstitial,
                    const Hook& rewarded) {
         panel.button("Load interstitial" + suffix, load_interstitial, interstitial);
         panel.button("Show interstitial" + suffix, show_interstitial, interstitial);

@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/ironsource.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/impression_log.hpp"
 #include "ads/networks/makers.hpp"
 #include "shell/ui/layout.hpp"
@@ -97,7 +97,7 @@ private:
         return &button;
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.interstitial_buttons();
         panel.interstitial_report("Interstitial Ready", interstitial_query(panel.params.interstitial_params));
@@ -116,7 +116,7 @@ private:
         panel.sticker_toggle(sticker_);
     }
 
-    void add_instances(DeveloperPanel& panel) {
+    void add_instances(NetworkPanel& panel) {
         for (const auto& [name, interstitial, rewarded] : panel.params.instances) {
             panel.button("Int Load: " + name, load_interstitial, interstitial);
             panel.button("Int Show: " + name, show_interstitial, interstitial);
@@ -127,7 +127,7 @@ private:
         }
     }
 
-    DeveloperPanel::Query interstitial_query(const Hook& hook) const {
+    NetworkPanel::Query interstitial_query(const Hook& hook) const {
         return std::bind_front(plugin_.is_interstitial_loaded, hook.sid);
     }
 

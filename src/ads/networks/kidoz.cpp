@@ -1,6 +1,6 @@
 #include "plugins/ad_networks/kidoz.hpp"
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.interstitial_buttons();
         panel.query("Interstitial ready", plugin_.is_interstitial_loaded);

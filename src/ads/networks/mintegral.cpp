@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/mintegral.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 #include "shell/privacy/consent_service.hpp"
 #include "shell/ui/layout.hpp"
@@ -83,7 +83,7 @@ private:
         return banner;
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.interstitial_buttons();
         panel.interstitial_report("Interstitial Ready", [this, hook = panel.params.interstitial_params] {

@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/onemobile.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.plain_banner_buttons();
         panel.interstitial_buttons();

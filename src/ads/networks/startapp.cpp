@@ -1,7 +1,7 @@
 #include "plugins/ad_networks/startapp.hpp"
 
 #include "ads/networks/frame/banner.hpp"
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.params = {.init_params = {.pid = settings_.startapp_test_app_id}};
         panel.init_button();
         panel.plain_banner_buttons();

@@ -1,26 +1,20 @@
 #include "plugins/ad_networks/unityads.hpp"
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
 namespace ads {
 namespace {
 
 StatusTable statuses() {
-    using namespace ad_type;
-    using namespace outcome;
-    return {
-        {interstitial, "loaded", fill, "interstitial_loaded"},
-        {interstitial, "noads", no_fill, "interstitial_noads"},
-        {interstitial, "displayed", displayed, "interstitial_displayed"},
-        {interstitial, "finished", closed, "interstitial_closed"},
-
-        {rewardedVideo, "loaded", fill, "rewarded_loaded"},
-        {rewardedVideo, "noads", no_fill, "rewarded_noads"},
-        {rewardedVideo, "show_video_started", displayed, "rewarded_displayed"},
-        {rewardedVideo, "show_video_finished", reward, "rewarded_finished"},
-        {rewardedVideo, "show_video_aborted", no_reward, "rewarded_aborted"},
-    };
+    return standard_statuses()
+        .without(ad_type::banner)
+        .with({ad_type::interstitial, "noads", outcome::no_fill, "interstitial_noads"})
+        .renamed(ad_type::interstitial, "opened", "displayed")
+        .renamed(ad_type::interstitial, "closed", "finished")
+        .without(ad_type::interstitial, "clicked")
+        .without(ad_type::rewardedVideo, "clicked")
+        .without(ad_type::rewardedVideo, "show_video_error");
 }
 
 /// Skippable videos and rewarded videos, named by `sid`. It has no plain interstitials.
@@ -62,7 +56,7 @@ private:
         debug_("{} - placement type not set yet - load / show wasnt called yet", event.status);
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         panel.init_button();
         panel.video_buttons();
         panel.query("Video ready",

@@ -1,6 +1,6 @@
 #include "plugins/ad_networks/vungle.hpp"
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/load_watchdog.hpp"
 #include "ads/networks/makers.hpp"
 
@@ -63,7 +63,7 @@ private:
         send(kind, {.action = Action::preload, .success = is_loaded(sid)});
     }
 
-    void fill(DeveloperPanel& panel) override {
+    void fill(NetworkPanel& panel) override {
         InitParams ids = panel.params.init_params;
         ids.restrict_device_id = false;
         panel.button("Init", std::bind_front(init, ids));

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 #include "engine/data/json.hpp"
 #include "plugins/plugins.hpp"
 
@@ -63,7 +63,7 @@ NetworkAdapter::NetworkAdapter(const NetworkServices& services, Network network)
 
 engine::Group& NetworkAdapter::test(float x, float y) {
     auto& panel =
-        services_.context.engine.stage().add_at<DeveloperPanel>({x, y}, services_.context, *this, debug_);
+        services_.context.engine.stage().add_at<NetworkPanel>({x, y}, services_.context, *this, debug_);
     fill(panel);
     return panel;
 }

@@ -19,7 +19,7 @@ class Dispatcher;
 
 namespace ads {
 
-class DeveloperPanel;
+class NetworkPanel;
 
 struct native_ad_event : AdEvent {};
 
@@ -127,7 +127,7 @@ protected:
     /// Sends the kind of ad event that goes with a type of ad, in this network's name.
     void send(std::string_view type, AdEvent event) const;
 
-    virtual void fill(DeveloperPanel& panel) = 0;
+    virtual void fill(NetworkPanel& panel) = 0;
 
     const NetworkServices services_;
     const shell::Settings& settings_ = services_.context.settings;

@@ -1,4 +1,4 @@
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +9,7 @@ namespace {
 using support::NetworkRig;
 using testing::HasSubstr;
 
-TEST(DeveloperPanel, EveryButtonIsWithinReachAndDoesSomething) {
+TEST(NetworkPanel, EveryButtonIsWithinReachAndDoesSomething) {
     const std::map<std::string, std::size_t> buttons{
         {"adcolony", 9},   {"admob", 26},     {"applovin", 9},      {"appodeal", 11}, {"avocarrot", 11},
         {"chartboost", 7}, {"fyber", 8},      {"huawei", 23},       {"inmobi", 13},   {"ironsource", 18},
@@ -35,7 +35,7 @@ TEST(DeveloperPanel, EveryButtonIsWithinReachAndDoesSomething) {
     }
 }
 
-TEST(DeveloperPanel, ReplacesABannerAndReportsReadiness) {
+TEST(NetworkPanel, ReplacesABannerAndReportsReadiness) {
     NetworkRig rig;
     const support::Recorder<ads::info_event> info(rig.engine.events);
     engine::Group& panel = rig.start("ironsource").test(8, 4);

@@ -1,4 +1,4 @@
-#include "ads/networks/frame/developer_panel.hpp"
+#include "ads/networks/frame/network_panel.hpp"
 
 #include "ads/networks/frame/banner.hpp"
 
@@ -12,50 +12,49 @@ constexpr engine::Milliseconds banner_removal_time = 100ms;
 
 }  // namespace
 
-DeveloperPanel::DeveloperPanel(Group& parent, shell::Context context, NetworkAdapter& adapter,
-                               const shell::DebugLog& debug)
+NetworkPanel::NetworkPanel(Group& parent, shell::Context context, NetworkAdapter& adapter,
+                           const shell::DebugLog& debug)
     : Group(parent),
       params(lib_ads_settings_test(context.settings.targetPlatform, adapter.key())),
       context_(context),
       adapter_(adapter),
       debug_(debug) {}
 
-void DeveloperPanel::button(std::string label, Action action) {
+void NetworkPanel::button(std::string label, Action action) {
     place(add<engine::PushButton>(std::move(label), std::move(action)));
 }
 
-void DeveloperPanel::button(std::string label, const ProviderLibrary::Operation& operation,
-                            const Hook& hook) {
+void NetworkPanel::button(std::string label, const ProviderLibrary::Operation& operation, const Hook& hook) {
     button(std::move(label), [operation, hook] { operation(hook); });
 }
 
-void DeveloperPanel::toggle(std::string label, std::function<std::string()> press) {
+void NetworkPanel::toggle(std::string label, std::function<std::string()> press) {
     auto& button = add<engine::PushButton>(std::move(label), nullptr);
     button.on_release = [&button, press = std::move(press)] { button.set_label(press()); };
     place(button);
 }
 
-void DeveloperPanel::toggle(const std::function<std::string()>& label, Action action) {
+void NetworkPanel::toggle(const std::function<std::string()>& label, Action action) {
     toggle(label(), [label, action = std::move(action)] {
         action();
         return label();
     });
 }
 
-void DeveloperPanel::query(const std::string& label, Query ask) {
+void NetworkPanel::query(const std::string& label, Query ask) {
     button(label, [this, label, ask = std::move(ask)] { debug_("{}: {}", label, ask()); });
 }
 
-void DeveloperPanel::interstitial_report(const std::string& label, Query ask) {
+void NetworkPanel::interstitial_report(const std::string& label, Query ask) {
     report(label, &info_event::interstitial_ready, std::move(ask));
 }
 
-void DeveloperPanel::rewarded_report(const std::string& label, const Hook& hook) {
+void NetworkPanel::rewarded_report(const std::string& label, const Hook& hook) {
     report(label, &info_event::rewarded_ready, std::bind_front(adapter_.is_rewarded_video_ready, hook));
 }
 
-void DeveloperPanel::report(const std::string& label, std::optional<std::string> info_event::* field,
-                            Query ask) {
+void NetworkPanel::report(const std::string& label, std::optional<std::string> info_event::* field,
+                          Query ask) {
     query(label, [this, field, ask = std::move(ask)] {
         const bool ready = ask();
         info_event event{.provider = std::string(adapter_.key())};
@@ -65,55 +64,55 @@ void DeveloperPanel::report(const std::string& label, std::optional<std::string>
     });
 }
 
-void DeveloperPanel::place(engine::Node& button) {
+void NetworkPanel::place(engine::Node& button) {
     const auto [column, row] = std::div(placed_++, buttons_per_column);
     insert(button);
     button.x = button_size.width / 2 + static_cast<float>(column) * (button_size.width + gap);
     button.y = button_size.height / 2 + static_cast<float>(row) * (button_size.height + gap);
 }
 
-void DeveloperPanel::init_button() {
+void NetworkPanel::init_button() {
     button("Init", [this] { adapter_.init(params.init_params); });
 }
 
-void DeveloperPanel::interstitial_buttons() {
+void NetworkPanel::interstitial_buttons() {
     button("Load interstitial", adapter_.load_interstitial, params.interstitial_params);
     button("Show interstitial", adapter_.show_interstitial, params.interstitial_params);
 }
 
-void DeveloperPanel::video_buttons() {
+void NetworkPanel::video_buttons() {
     button("Load video", adapter_.load_video, params.video_params);
     button("Show video", adapter_.show_video, params.video_params);
 }
 
-void DeveloperPanel::rewarded_load_and_show() {
+void NetworkPanel::rewarded_load_and_show() {
     button("Load Rewarded", adapter_.load_rewarded_video, params.rewarded_video_params);
     button("Show Rewarded", adapter_.show_rewarded_video, params.rewarded_video_params);
 }
 
-void DeveloperPanel::rewarded_buttons() {
+void NetworkPanel::rewarded_buttons() {
     rewarded_load_and_show();
     button("Rewarded Ready", adapter_.is_rewarded_video_ready, params.rewarded_video_params);
 }
 
-void DeveloperPanel::lower_case_rewarded_buttons() {
+void NetworkPanel::lower_case_rewarded_buttons() {
     button("Load rewarded", adapter_.load_rewarded_video, params.rewarded_video_params);
     button("Show rewarded", adapter_.show_rewarded_video, params.rewarded_video_params);
     button("Rewarded ready", adapter_.is_rewarded_video_ready, params.rewarded_video_params);
 }
 
-void DeveloperPanel::plain_banner_buttons() {
+void NetworkPanel::plain_banner_buttons() {
     button("Show banner", adapter_.load_banner, params.banner_params);
     button("Hide banner", adapter_.hide_banner, params.banner_params);
 }
 
-void DeveloperPanel::banner_position_toggle() {
+void NetworkPanel::banner_position_toggle() {
     Hook& banner = params.banner_params;
     toggle([&banner] { return "Banner pos: " + banner_alignment(banner); },
            [&banner] { banner.yAlign = banner.is_at_bottom() ? "top" : "bottom"; });
 }
 
-void DeveloperPanel::banner_size_buttons(engine::Size custom) {
+void NetworkPanel::banner_size_buttons(engine::Size custom) {
     button("Show banner", [this] { replace_banner(params.banner_params); });
     banner_size_button("Show banner LARGE", "LARGE");
     banner_size_button("Show banner RECT", "RECTANGLE");
@@ -121,23 +120,23 @@ void DeveloperPanel::banner_size_buttons(engine::Size custom) {
     banner_size_button("Show banner CUSTOM", "CUSTOM", custom);
 }
 
-void DeveloperPanel::banner_size_button(const std::string& label, const std::string& size,
-                                        engine::Size measures) {
+void NetworkPanel::banner_size_button(const std::string& label, const std::string& size,
+                                      engine::Size measures) {
     button(label, [this, size, measures] { replace_banner(resized(params.banner_params, size, measures)); });
 }
 
-void DeveloperPanel::banner_visibility_buttons() {
+void NetworkPanel::banner_visibility_buttons() {
     button("Hide banner", adapter_.hide_banner, params.banner_params);
     button("Unhide banner", adapter_.show_banner, params.banner_params);
     button("Destroy banner", adapter_.destroy_banner, params.banner_params);
 }
 
-void DeveloperPanel::sticker_toggle(BannerSticker& sticker) {
+void NetworkPanel::sticker_toggle(BannerSticker& sticker) {
     toggle([&sticker] { return sticker.auto_banner_sticker ? "Banner sticker: ON" : "Banner sticker: OFF"; },
            [&sticker] { sticker.toggle(); });
 }
 
-void DeveloperPanel::replace_banner(Hook hook) {
+void NetworkPanel::replace_banner(Hook hook) {
     adapter_.destroy_banner(hook);
     banner_load_ = context_.engine.timers.after(
         banner_removal_time, [this, hook = std::move(hook)] { adapter_.load_banner(hook); });

@@ -21,13 +21,13 @@ struct info_event {
 };
 
 /// Columns of push buttons that drive one network's adapter by hand. The network says which it has.
-class DeveloperPanel final : public engine::Group {
+class NetworkPanel final : public engine::Group {
 public:
     using Action = engine::Button::Action;
     using Query = std::function<bool()>;
 
-    DeveloperPanel(Group& parent, shell::Context context, NetworkAdapter& adapter,
-                   const shell::DebugLog& debug);
+    NetworkPanel(Group& parent, shell::Context context, NetworkAdapter& adapter,
+                 const shell::DebugLog& debug);
 
     /// A network may change these before it adds the buttons that pass them.
     TestRecord params;
