@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "ads/ad_events.hpp"
+#include "support/scenes/scenes_rig.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Point;
+using support::ScenesRig;
+using testing::ElementsAre;
+
+constexpr Point beside_the_frame{160, 450};
+constexpr Point confirm{205, 300};
+
+struct Quitting : ScenesRig {
+    Quitting() {
+        play_to(Step::makeup);
+        tap(home);
+    }
+    bool is_asked() const { return shows("title_quit.png"); }
+};
+
+struct Finishing : ScenesRig {
+    explicit Finishing(bool has_ad) {
+        placements.has_ad = has_ad;
+        play_to(Step::finale);
+        tap("button_home_11.png");
+    }
+    bool offers_ok() const { return shows("button_ok_21.png"); }
+};
+
+TEST(TheQuitDialog, IsCancelledByItsButtonTheBackKeyOrATapBesideIt) {
+    const std::vector<std::function<void(Quitting&)>> ways{
+        [](Quitting& rig) { rig.tap("button_x_21.png"); },
+        [](Quitting& rig) { rig.back(); },
+        [](Quitting& rig) { rig.tap(ScenesRig::forward); },
+    };
+    for (const auto& cancel : ways) {
+        Quitting rig;
+        rig.placements.has_ad = true;
+        cancel(rig);
+        rig.wait(400ms);
+        EXPECT_FALSE(rig.is_asked());
+        EXPECT_TRUE(rig.shows("button_clothing_11.png"));
+        EXPECT_TRUE(rig.placements.shown.empty());
+    }
+}
+
+TEST(TheQuitDialog, IgnoresItsFrameAndAFingerThatLeavesTheButton) {
+    Quitting rig;
+    rig.tap(Point{160, 150});
+    rig.down(confirm);
+    EXPECT_FALSE(rig.shows("button_ok_21.png")) << "it looks pressed";
+    rig.move(confirm + Point{26, 26});  // Inside its square, outside its circle.
+    EXPECT_TRUE(rig.shows("button_ok_21.png"));
+    rig.up(confirm + Point{26, 26});
+    rig.wait(1s);
+    EXPECT_TRUE(rig.is_asked());
+}
+
+TEST(TheQuitDialog, TakesOneAnswerAndShowsItsAdOverTheMenu) {
+    for (const bool has_ad : {false, true}) {
+        Quitting rig;
+        rig.placements.has_ad = has_ad;
+        rig.tap(confirm);
+        rig.back();
+        rig.tap(beside_the_frame);
+        EXPECT_TRUE(rig.is_asked());
+
+        rig.wait(300ms);
+        EXPECT_EQ(rig.scene(), "menu");
+        EXPECT_EQ(rig.placements.shown, std::vector<std::string>(has_ad ? 1 : 0, "minigame_exit"));
+        EXPECT_EQ(rig.lib_notification.notifications_init_blocked, has_ad);
+    }
+}
+
+TEST(TheEndDialog, OffersItsButtonAtOnceWithoutAnAdAndOnlyThatClosesIt) {
+    Finishing rig(false);
+    rig.wait(200ms);
+    rig.tap(beside_the_frame);
+    rig.wait(2s);
+    rig.tap("button_ok_21.png");
+    EXPECT_EQ(rig.scene(), "game");
+    rig.wait(350ms);
+    EXPECT_EQ(rig.scene(), "menu");
+    EXPECT_TRUE(rig.placements.shown.empty());
+}
+
+TEST(TheEndDialog, HoldsItsButtonBackUntilTheAdHasClosed) {
+    Finishing rig(true);
+    rig.wait(950ms);
+    EXPECT_TRUE(rig.placements.shown.empty());
+    rig.wait(50ms);
+    EXPECT_THAT(rig.placements.shown, ElementsAre("minigame_finished"));
+    EXPECT_FALSE(rig.offers_ok());
+
+    rig.engine.events.send(ads::interstitialClose{});
+    rig.wait(200ms);
+    EXPECT_FLOAT_EQ(rig.find("button_ok_21.png").bounds.width(), 68);
+}
+
+TEST(TheEndDialog, GivesUpOnAnAdAfterSixSeconds) {
+    Finishing rig(true);
+    rig.wait(5950ms);
+    EXPECT_FALSE(rig.offers_ok());
+    rig.wait(100ms);
+    EXPECT_TRUE(rig.offers_ok());
+}
+
+TEST(TheEndDialog, IsClosedByTheBackKeyWhileItsButtonIsHidden) {
+    // The second time, the wait runs out while the button bounces.
+    for (const auto& [after, ads] : {std::pair{100ms, 0}, std::pair{5900ms, 1}}) {
+        Finishing rig(true);
+        rig.wait(after);
+        rig.back();
+        EXPECT_TRUE(rig.offers_ok());
+        rig.wait(2s);
+        EXPECT_EQ(rig.scene(), "menu");
+        EXPECT_EQ(rig.placements.shown.size(), ads);
+    }
+}
+
+}  // namespace
+}  // namespace scenes
