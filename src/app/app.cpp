@@ -38,8 +38,8 @@ void App::start() {
     engine.display.background = engine::transparent;
     const shell::PrivacyNotice::Banner banner{.hide = [this] { lib_ads().hide_banner(); },
                                               .restore = [this] { lib_ads().restore_banner(); }};
-    front_ = std::make_unique<FrontOfHouse>(context_, plugins_, backstage_->session, analytics_,
-                                            lib_system_ui_, banner);
+    front_ =
+        std::make_unique<FrontOfHouse>(context_, plugins_, *backstage_, analytics_, lib_system_ui_, banner);
     advertising_ = std::make_unique<Advertising>(context_, plugins_, analytics_, *backstage_, *front_);
 
     add_scenes(context_, backstage_->session, analytics_, *front_, lib_ads());

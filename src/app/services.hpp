@@ -29,7 +29,7 @@ struct Backstage {
 
 /// What the player hears, presses and is asked. Making it starts the music.
 struct FrontOfHouse {
-    FrontOfHouse(shell::Context context, plugins::Plugins& plugins, shell::Session& session,
+    FrontOfHouse(shell::Context context, plugins::Plugins& plugins, Backstage& backstage,
                  shell::Analytics& analytics, shell::SystemUi& system_ui,
                  shell::PrivacyNotice::Banner banner);
 
