@@ -11,6 +11,7 @@
 #include "shell/system/system_ui.hpp"
 #include "support/shell/fake_plugins.hpp"
 #include "support/shell/shell_rig.hpp"
+#include "support/shell/solve_gate.hpp"
 
 namespace support {
 
@@ -35,16 +36,7 @@ public:
 
     Recorder<shell::analytics_event> logged{engine.events};
 
-    /// Types the sum that the open gate asks for and confirms it. The gate lets go a second later.
-    void solve_gate() {
-        for (const engine::Sighting& seen : survey(engine.display)) {
-            const std::size_t plus = seen.name.find(" + ");
-            if (plus == std::string::npos) continue;
-            const int sum = std::stoi(seen.name) + std::stoi(seen.name.substr(plus + 3));
-            for (const char digit : std::to_string(sum)) tap(std::string("parental_gate/") + digit + ".png");
-        }
-        tap("parental_gate/continue.png");
-    }
+    void solve_gate() { support::solve_gate(*this); }
 };
 
 }  // namespace support
