@@ -59,20 +59,27 @@ void CreativeLoader::load(const std::string& url_params) {
 
 void CreativeLoader::on_creative_request(const Response& response) {
     if (response.network_error) debug_("on_creative_request error: {}", *response.network_error);
-    if (const auto failure = exchange_failure(response, "creative")) return listener_.on_failed(*failure);
+    if (const auto failure = exchange_failure(response, "creative")) {
+        listener_.on_failed(*failure);
+        return;
+    }
 
     const Json answer = json::decode(response.body).value_or(Json{});
     if (!json::is_set(json::field(answer, "success"))) {
-        return listener_.on_failed(
-            {.info = "Creative request failed", .details = text_if_set(answer, "info")});
+        listener_.on_failed({.info = "Creative request failed", .details = text_if_set(answer, "info")});
+        return;
     }
     request_id_ = text_if_set(answer, "request_id");
     creative_ = read_creative(json::field(answer, "assets"));
-    if (!creative_.template_name) return listener_.on_failed({"Error: template failed"});
+    if (!creative_.template_name) {
+        listener_.on_failed({"Error: template failed"});
+        return;
+    }
 
     if (is_template_cached()) {
         debug_("template exists: {}", *creative_.template_name);
-        return queue_pictures();
+        queue_pictures();
+        return;
     }
     request_ = context_.engine.network.get(base_query_ + "&tpl=" + *creative_.template_name,
                                            [this](const auto& next) { on_template_request(next); });
@@ -96,25 +103,35 @@ bool CreativeLoader::is_template_cached() const {
 }
 
 void CreativeLoader::on_template_request(const Response& response) {
-    if (const auto failure = exchange_failure(response, "template")) return listener_.on_failed(*failure);
+    if (const auto failure = exchange_failure(response, "template")) {
+        listener_.on_failed(*failure);
+        return;
+    }
     debug_("downloaded: {}", response.url);
 
     const Json answer = json::decode(response.body).value_or(Json{});
     const Json& record = json::field(answer, "template");
     if (json::is_set(json::field(answer, "success")) && record.is_structured() &&
         shell::utils::saveTable(context_.engine.files, record, cached(*creative_.template_name).name)) {
-        return queue_pictures();
+        queue_pictures();
+        return;
     }
     listener_.on_failed({.info = "Error: layout template failed", .details = text_if_set(answer, "info")});
 }
 
 void CreativeLoader::queue_pictures() {
-    if (!creative_.assets) return listener_.on_failed({"Error: missing assets data"});
+    if (!creative_.assets) {
+        listener_.on_failed({"Error: missing assets data"});
+        return;
+    }
 
     const std::string_view suffix = shell::Layout(context_).getSuffix().suffix;
     for (const auto& [key, path] : *creative_.assets) {
         const auto plain_name = shell::picture_name_of(path);
-        if (!plain_name) return listener_.on_failed({bad_asset + path});
+        if (!plain_name) {
+            listener_.on_failed({bad_asset + path});
+            return;
+        }
 
         const std::string name = with_suffix(*plain_name, suffix);
         if (context_.engine.files.exists(cached(name))) {
@@ -127,7 +144,10 @@ void CreativeLoader::queue_pictures() {
 }
 
 void CreativeLoader::download_next() {
-    if (queue_.empty()) return listener_.on_loaded(creative_);
+    if (queue_.empty()) {
+        listener_.on_loaded(creative_);
+        return;
+    }
 
     const auto next = queue_.extract(queue_.begin());
     const engine::File file = cached(next.key());
@@ -139,7 +159,8 @@ void CreativeLoader::download_next() {
 void CreativeLoader::on_download(const Response& response, const engine::File& file, bool stored) {
     if (const auto failure = download_failure(response, stored)) {
         context_.engine.files.remove(file);  // It would pass for the picture for good.
-        return listener_.on_failed(*failure);
+        listener_.on_failed(*failure);
+        return;
     }
     debug_("downloaded: {}", response.url);
     download_next();

@@ -35,15 +35,24 @@ void HouseInterstitial::load_creative(const Hook& hook) {
 void HouseInterstitial::show_creative() {
     debug_("show_creative()");
     const std::optional<Creative> creative = std::exchange(ready_, {});
-    if (!creative) return notify(Status::display_error, {"Creative not ready"});
+    if (!creative) {
+        notify(Status::display_error, {"Creative not ready"});
+        return;
+    }
     remove_view();
 
     engine::Files& files = context_.engine.files;
     const engine::File file = cached(*creative->template_name);
-    if (!files.exists(file)) return notify(Status::display_error, {"Creative data error"});
+    if (!files.exists(file)) {
+        notify(Status::display_error, {"Creative data error"});
+        return;
+    }
 
     const auto layout = read_layout_template(shell::utils::load_record(files, file.name));
-    if (!layout) return notify(Status::display_error, {"Creative creation error"});
+    if (!layout) {
+        notify(Status::display_error, {"Creative creation error"});
+        return;
+    }
 
     open_view(*creative, *layout);
     notify(Status::displayed);
@@ -111,14 +120,20 @@ void HouseInterstitial::notify_ad_server(Status status) {
         debug_("{}", url);
     }
     const auto on_stats_request = [debug = debug_](const engine::Response& response) {
-        if (response.network_error) return debug("on_stats_request error: {}", *response.network_error);
+        if (response.network_error) {
+            debug("on_stats_request error: {}", *response.network_error);
+            return;
+        }
         debug("on_stats_request result: {} (code: {})", response.body, response.status);
     };
     context_.engine.network.get(url, on_stats_request).detach();
 }
 
 void HouseInterstitial::on_displayed() {
-    if (!view_ || view_->view_url.empty()) return debug_("DEBUG: view_url: not set");
+    if (!view_ || view_->view_url.empty()) {
+        debug_("DEBUG: view_url: not set");
+        return;
+    }
 
     debug_("DEBUG: view_url: {}", view_->view_url);
     const auto print = [debug = debug_](const engine::Response& response) {

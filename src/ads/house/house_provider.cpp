@@ -95,7 +95,10 @@ engine::Group& HouseProvider::test(engine::Point at, const Hook& hook) {
 void HouseProvider::initialize(const InitParams& params) {
     debug_("init");
     app_id_ = params.pid.value_or("");
-    if (initialized) return announce("Already inititalized");
+    if (initialized) {
+        announce("Already inititalized");
+        return;
+    }
 
     log("init");
     const auto [passed, info] = check_cache(engine_.files, debug_);
@@ -116,11 +119,17 @@ void HouseProvider::start() {
 
 void HouseProvider::load(const Hook& hook) {
     debug_("load_interstitial");
-    if (!initialized) return send({.action = Action::preload, .success = false, .info = "not initialized"});
+    if (!initialized) {
+        send({.action = Action::preload, .success = false, .info = "not initialized"});
+        return;
+    }
 
     log("interstitial_load");
     if (!interstitial_) interstitial_.emplace(surroundings_, tokens_, hook.pid.value_or(""));
-    if (is_ready()) return send({.action = Action::preload, .success = true, .info = "already loaded"});
+    if (is_ready()) {
+        send({.action = Action::preload, .success = true, .info = "already loaded"});
+        return;
+    }
     interstitial_->load_creative(hook);
 }
 

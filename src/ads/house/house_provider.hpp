@@ -20,7 +20,7 @@ public:
     /// The tokens are made from the advertising id as it is now.
     HouseProvider(Surroundings surroundings, const AdsUtils& lib_ads_utils);
 
-    const std::string _AD_REQUEST_URL;
+    const std::string _AD_REQUEST_URL;  // NOLINT(bugprone-reserved-identifier)
     bool initialized = false;
 
     /// Also sends the answer as an "is_loaded" event.

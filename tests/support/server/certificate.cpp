@@ -26,7 +26,7 @@ Certificate::Certificate() : key_(EVP_EC_gen("P-256"), EVP_PKEY_free), certifica
 
 Certificate::~Certificate() { std::remove(file_.c_str()); }
 
-void Certificate::sign() {
+void Certificate::sign() const {
     X509_set_version(get(), X509_VERSION_3);
     ASN1_INTEGER_set(X509_get_serialNumber(get()), 1);
     X509_gmtime_adj(X509_getm_notBefore(get()), -day);
@@ -49,7 +49,9 @@ void Certificate::sign() {
 
 void Certificate::write_file() {
     file_ = std::filesystem::temp_directory_path() / "velmora-certificate-XXXXXX";
-    std::FILE* const file = fdopen(mkstemp(file_.data()), "w");
+    const int descriptor = mkstemp(file_.data());
+    require(descriptor >= 0);
+    std::FILE* const file = fdopen(descriptor, "w");
     require(file != nullptr);
     const bool written = PEM_write_X509(file, get()) == 1;
     require(std::fclose(file) == 0 && written);

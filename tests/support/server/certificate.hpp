@@ -23,7 +23,7 @@ public:
     const std::string& file() const { return file_; }
 
 private:
-    void sign();
+    void sign() const;
     void write_file();
 
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;

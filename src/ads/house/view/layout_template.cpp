@@ -1,6 +1,7 @@
 #include "ads/house/view/layout_template.hpp"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "ads/house/creative.hpp"
 #include "engine/data/json.hpp"
@@ -178,7 +179,7 @@ std::optional<LayoutTemplate> read_layout_template(const Json& record) {
     for (const auto& [key, item] : items.items()) {
         if (item.is_structured()) read.items.push_back(read_item(key, item, items));
     }
-    std::ranges::stable_sort(read.items, {}, &LayoutItem::z);
+    std::ranges::sort(read.items, {}, [](const LayoutItem& item) { return std::tie(item.z, item.name); });
     return read;
 }
 
