@@ -21,7 +21,8 @@ struct PerGirl {
     Row lumetta3;
 
     constexpr const Row& operator[](Girl girl) const {
-        return girl == Girl::lumetta1 ? lumetta1 : girl == Girl::lumetta2 ? lumetta2 : lumetta3;
+        if (girl == Girl::lumetta1) return lumetta1;
+        return girl == Girl::lumetta2 ? lumetta2 : lumetta3;
     }
 };
 

@@ -10,11 +10,18 @@ constexpr float right_limit = 30;
 constexpr float edge_width = 30;
 constexpr engine::Milliseconds edge_slide_time = 600ms;
 
+float navigator_left_limit(Step step) {
+    switch (step) {
+        case Step::hair: return -280;
+        case Step::makeup: return -130;
+        default: return -30;
+    }
+}
+
 }  // namespace
 
 RowDrag RowDrag::on_navigator_drag(shell::Context context, Step step) {
-    const float left_limit = step == Step::hair ? -280 : step == Step::makeup ? -130 : -30;
-    return {context, {.left_limit = left_limit, .edge_slide = 60, .release_time = 800ms}};
+    return {context, {.left_limit = navigator_left_limit(step), .edge_slide = 60, .release_time = 800ms}};
 }
 
 RowDrag RowDrag::on_side_menu_drag(shell::Context context, int item_count) {
