@@ -29,7 +29,7 @@ std::string in_groups_of_three(double number) {
     std::string text = engine::format_number(number);
     const std::size_t first = text.find_first_not_of('-');
     std::size_t end = std::min(text.find_first_of(".e"), text.size());
-    for (; end > first + 3; end -= 3) text.insert(end - 3, " ");
+    for (; end > first + 3; end -= 3) text.insert(end - 3, 1, ' ');
     return text;
 }
 
