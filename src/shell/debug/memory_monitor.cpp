@@ -70,6 +70,7 @@ void MemoryMonitor::measure() {
 engine::Subscription MemoryMonitor::show(const Gauge& gauge, std::string_view name, float y) {
     engine::Text& now = add_label(*band_, {value_column, y});
     engine::Text& high = add_label(*band_, {high_column, y});
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses track of a moved std::function.
     return context_.engine.events.listen<engine::FrameEvent>([this, &gauge, name, &now, &high](const auto&) {
         measure();
         now.set_text(fmt::format("{}: {:.8f}", name, gauge.now));
