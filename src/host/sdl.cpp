@@ -3,6 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics drivers keep memory in their globals, which looks leaked once they are unloaded. Keeping them
+// loaded needs no list of suppressions, so no real leak is hidden.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace host {
 
 Subsystem::Subsystem(Uint32 flag) : flag_(flag) {
