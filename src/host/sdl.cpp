@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics drivers keep memory in their globals, which looks leaked once they are unloaded. Keeping them
-// loaded needs no list of suppressions, so no real leak is hidden.
+// The graphics drivers keep memory in their globals, which would look leaked once they are unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+
+// SDL opens the desktop's message bus along with a window, and leaves some of that library's memory behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace host {
