@@ -33,7 +33,11 @@ bool HouseBanner::show_tandrel_banner(bool refresh) {
     if (banners_.keep_banner_hidden) return false;
 
     if (refresh) load_record();
-    refresh&& is_stale() ? fetch() : draw();
+    if (refresh && is_stale()) {
+        fetch();
+    } else {
+        draw();
+    }
     return true;
 }
 
