@@ -1,7 +1,6 @@
 #include "scenes/game/dialogs/exit_game_dialog.hpp"
 
 #include "ads/placements.hpp"
-#include "shell/ui/tap.hpp"
 
 namespace scenes {
 namespace {
@@ -16,7 +15,8 @@ ExitGameDialog::ExitGameDialog(engine::Group& parent, const GameServices& servic
     new_toggle_button("cancel_button", "button_x", -45, [this] { on_result_(false); });
     new_toggle_button("confirm_button", "button_ok", 45, [this] { confirm(); });
     black_.on_touch([this](const engine::Touch& touch) {
-        if (!is_answered() && shell::completes_tap(touch)) on_result_(false);
+        if (touch.began()) black_.take_focus();
+        if (touch.is_over() && black_.has_focus() && !is_answered()) on_result_(false);
         return true;
     });
 }

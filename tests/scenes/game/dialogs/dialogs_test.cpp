@@ -35,6 +35,10 @@ TEST(TheQuitDialog, IsCancelledByItsButtonTheBackKeyOrATapBesideIt) {
         [](Quitting& rig) { rig.tap("button_x_21.png"); },
         [](Quitting& rig) { rig.back(); },
         [](Quitting& rig) { rig.tap(ScenesRig::forward); },
+        [](Quitting& rig) {
+            rig.down(beside_the_frame);
+            rig.up(Point{-30, 240});  // On a tablet's black bar.
+        },
     };
     for (const auto& cancel : ways) {
         Quitting rig;
