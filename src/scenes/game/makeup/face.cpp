@@ -35,18 +35,18 @@ Face::Face(engine::Engine& engine, engine::Group& head_group, Effects& effects, 
 
 void Face::set_eyes(int number) {
     swap_face_piece(face_->eyes, makeup_picture("eye_", number), Layer::same);
-    shine_on(face_->eyes);
+    shine_on(face_->eyes.left, face_->eyes.right);
 }
 
 void Face::set_eyeshadow(int number) {
     swap_face_piece(face_->eyeshadows, makeup_picture(girl_, "eyeshadow", number), Layer::same);
-    shine_on(face_->eyeshadows);
+    shine_on(face_->eyeshadows.right, face_->eyeshadows.left);
     set_eyelids(number);
 }
 
 void Face::set_blush(int number) {
     swap_face_piece(face_->blush, makeup_picture("blush", number), Layer::on_top);
-    shine_on(face_->blush);
+    shine_on(face_->blush.left, face_->blush.right);
 }
 
 void Face::set_lips(int number) {
@@ -64,12 +64,12 @@ void Face::set_eyelash(const Piece& piece) {
 
 void Face::set_eyebrows(const Piece& piece) {
     for (Image* eyebrow : face_->eyebrows.both()) swap_face_piece_from_item(*eyebrow, piece);
-    shine_on(face_->eyebrows);
+    shine_on(face_->eyebrows.right, face_->eyebrows.left);
 }
 
 void Face::set_eyebrow_colour(engine::Colour colour) {
     for (Image* eyebrow : face_->eyebrows.both()) eyebrow->fill = colour;
-    shine_on(face_->eyebrows);
+    shine_on(face_->eyebrows.right, face_->eyebrows.left);
 }
 
 void Face::set_eyelids(int eyeshadow_number) {
@@ -78,9 +78,9 @@ void Face::set_eyelids(int eyeshadow_number) {
     blinking_.schedule_blink();
 }
 
-void Face::shine_on(const FacePair& pair) {
-    effects_.shine_burst(pair.left.on_screen(), Shine::first);
-    effects_.shine_burst(pair.right.on_screen(), Shine::second);
+void Face::shine_on(const Image& first, const Image& second) {
+    effects_.shine_burst(first.on_screen(), Shine::first);
+    effects_.shine_burst(second.on_screen(), Shine::second);
 }
 
 }  // namespace scenes

@@ -26,7 +26,7 @@ public:
 
 private:
     void set_eyelids(int eyeshadow_number);
-    void shine_on(const FacePair& pair);
+    void shine_on(const engine::Image& first, const engine::Image& second);
 
     Girl girl_;
     Effects& effects_;

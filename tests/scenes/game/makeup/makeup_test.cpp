@@ -100,6 +100,7 @@ TEST(Eyebrows, KeepTheirColourAndFitWhenTheirShapeChanges) {
     rig.pick_entry("navigator_eyebrow_color.png");
     rig.tap(Point{85, 9});
     rig.put_on("navigator_eyebrow.png", "menu-eyebrow3.png");
+    EXPECT_TRUE(near(rig.burst("ShineEmmiter_1"), {218, 282})) << "the right one";
 
     const auto eyebrows = rig.all("/eyebrow3.png");
     ASSERT_EQ(eyebrows.size(), 2);
