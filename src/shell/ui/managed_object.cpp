@@ -70,6 +70,7 @@ engine::Group* ManagedObject::add_layer(const std::string& name) {
 }
 
 engine::Group* ManagedObject::add_group(const std::string& name, const std::string& layer_name) {
+    if (is_removed()) return nullptr;  // Its layer would be made all the same.
     if (name.empty()) {
         debug()("ERROR - add_group: missing parameters");
         return nullptr;

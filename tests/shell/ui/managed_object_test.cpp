@@ -84,6 +84,11 @@ TEST_F(ManagedObjects, KeepOneLayerAndOneGroupToAName) {
     EXPECT_EQ(group->parent(), object.children().back().get());
     EXPECT_EQ(object.add_group("keys", "back"), group);
     EXPECT_EQ(group->parent(), back);
+
+    object.destroy();
+    EXPECT_EQ(object.add_layer("late"), nullptr);
+    EXPECT_EQ(object.add_group("late", "front"), nullptr);
+    EXPECT_TRUE(object.layers.empty());
 }
 
 }  // namespace
