@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace ads {
 
-RoadMap::RoadMap(std::vector<Hook> hooks) : hooks_(std::move(hooks)) {
-    std::ranges::stable_sort(hooks_, {}, [](const Hook& hook) {
-        return hook.pr.value_or(std::numeric_limits<double>::infinity());
-    });
+RoadMap::RoadMap(std::vector<Hook> hooks) {
+    std::multimap<double, Hook*> by_priority;  // Equals stay in the order in which they were put in.
+    for (Hook& hook : hooks)
+        by_priority.emplace(hook.pr.value_or(std::numeric_limits<double>::infinity()), &hook);
+    for (const auto& [priority, hook] : by_priority) hooks_.push_back(std::move(*hook));
 }
 
 Hook* RoadMap::at(Position position) {

@@ -29,10 +29,10 @@ struct Serving {
     }
 
     /// Hears the ad events of a type for as long as that type has a road map.
-    template <class Event>
-    engine::Subscription listen(AdType type, std::function<void(const Event&)> handler) const {
+    template <class Event, class Handler>
+    engine::Subscription listen(AdType type, Handler handler) const {
         return context.engine.events.listen<Event>(
-            [&road_map = state.road_map[type], handler = std::move(handler)](const Event& event) {
+            [&road_map = state.road_map[type], handler](const Event& event) {
                 if (road_map.exists()) handler(event);
             });
     }

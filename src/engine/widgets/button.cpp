@@ -6,7 +6,7 @@ Button::Button(Group& parent, Action action) : Group(parent), on_release(std::mo
     on_touch([this](const Touch& event) { return touch(event); });
 }
 
-void Button::press() {
+void Button::press() const {
     if (const Action action = on_release) action();  // A copy: the action may replace itself.
 }
 

@@ -14,7 +14,7 @@ public:
     Action on_release;
 
     /// Acts as if it had been tapped.
-    void press();
+    void press() const;
 
 protected:
     Button(Group& parent, Action action);
