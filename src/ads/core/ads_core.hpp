@@ -40,6 +40,7 @@ public:
     void restart_ads() { lifecycle_.restart_ads(); }
     void refresh_tandrel_settings() { state_.refresh_tandrel_settings(context_.settings); }
     void on_settings_updated();
+    bool is_eu() const { return state_.is_eu; }
     bool ad_unit_enabled(AdType type) const { return simulated_.loaded() || gate_.ad_unit_enabled(type); }
     void set_preload_timer(AdType type, std::optional<Seconds> delay = {}) {
         gate_.set_preload_timer(type, delay);
@@ -90,6 +91,10 @@ public:
     void hide_kidoz_panel() { hide_panel(); }
 
     // Around every full-screen ad.
+    bool fullscreen_adverisment_mode() const { return fullscreen_adverisment_type().has_value(); }
+    std::optional<AdType> fullscreen_adverisment_type() const {
+        return screen_.fullscreen_adverisment_type();
+    }
     void show_ad_loading_screen(bool on, bool force = false) { screen_.show_ad_loading_screen(on, force); }
     void on_ios_ads_event(bool mode = true) const { audio_.on_ios_ads_event(mode); }
     void audio_fix(bool force = false) const { audio_.audio_fix(force); }
@@ -104,6 +109,7 @@ public:
     Banners& banners() { return banners_; }
 
     // For developers.
+    bool test_mode() const { return context_.settings.ads_test_mode; }
     /// Builds a column of buttons that drive the core by hand.
     engine::Group& test(engine::Point at = {});
     void set_debug_params(const DebugParams& params);

@@ -20,6 +20,7 @@ struct CoreState {
     bool rewarded_videos_disabled = false;
     bool show_rewarded = false;  ///< Rewarded videos run even while ads are off.
 
+    bool is_eu = false;
     HookNames hook_names;
     bool interstitials_disabled = false;
     ByType<RoadMap> road_map;

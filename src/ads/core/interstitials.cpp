@@ -86,7 +86,8 @@ bool Interstitials::accepts(std::string_view hook_name) const {
         debug_("show_interstitial() - bad hook name: {}", hook_name);
         return false;
     }
-    return true;
+    if (!road_map_.exists()) debug_("no interstitial road_map");
+    return road_map_.exists();
 }
 
 void Interstitials::on_interstitial_event(const interstitial_event& event) {

@@ -49,7 +49,7 @@ void Planner::print_road_maps() const {
 }
 
 void Planner::parse_settings(const SettingsDocument& document) {
-    utils_.gdpr_request = document.eu;
+    utils_.gdpr_request = state_.is_eu = document.eu;
     state_.hook_names = settings_.ads_on() ? document.hook_names : HookNames{};
     state_.interstitials_disabled = state_.hook_names.empty();
 

@@ -224,8 +224,10 @@ TEST(Interstitials, BannerAndPanelMakeRoomAndTheBannerComesBack) {
     EXPECT_TRUE(rig.core.show_interstitial("end", {.force = true, .disable_panel_next = true}));
     EXPECT_THAT(rig.calls(), ElementsAre("hide_banner B", "hide_panel C", "show_interstitial A"));
     EXPECT_FALSE(rig.core.is_interstitial_available());
+    EXPECT_TRUE(rig.core.fullscreen_adverisment_mode());
 
     rig.close_ad();
+    EXPECT_FALSE(rig.core.fullscreen_adverisment_mode());
     EXPECT_EQ(rig.closes.events.size(), 1U);
     EXPECT_EQ(rig.time_to_next_load(), 1);
     EXPECT_THAT(rig.loads(), ElementsAre("B"));
