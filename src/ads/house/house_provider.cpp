@@ -124,8 +124,9 @@ void HouseProvider::load(const Hook& hook) {
         return;
     }
 
+    if (!hook.pid) return;
     log("interstitial_load");
-    if (!interstitial_) interstitial_.emplace(surroundings_, tokens_, hook.pid.value_or(""));
+    if (!interstitial_) interstitial_.emplace(surroundings_, tokens_, *hook.pid);
     if (is_ready()) {
         send({.action = Action::preload, .success = true, .info = "already loaded"});
         return;

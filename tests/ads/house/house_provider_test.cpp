@@ -73,6 +73,7 @@ TEST(HouseProvider, TheQueryDescribesTheDeviceAndKeepsTheFirstAppId) {
     rig.serve();
 
     provider.init({});
+    provider.load_interstitial({});  // Asks for nothing, and does not fix the app id.
     provider.load_interstitial({.pid = "88"});
     provider.load_interstitial({.pid = "99"});
     rig.wait(100ms);
