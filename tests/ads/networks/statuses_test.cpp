@@ -129,8 +129,7 @@ TEST_P(NetworkStatuses, UnderstandsItsOwnWordsAndNoOthers) {
         const std::string type = report.substr(0, report.find(' '));
         const std::string status = report.substr(type.size() + 1);
         if (const plugins::Listener& listener = rig.native.plugin.listener) {
-            listener({type, status, "why",
-                      status == "playbackEnded" ? plugins::Text("coins") : std::optional<plugins::Text>()});
+            listener({type, status, "why", "coins"});
         } else {
             rig.engine.events.send(
                 plugins::NetworkEvent{network.event_name, network.key, type, status, "why"});

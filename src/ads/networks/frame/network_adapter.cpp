@@ -184,7 +184,7 @@ void NetworkAdapter::translate(const NetworkEvent& event, std::optional<std::str
                       .success = outcome.success,
                       .info = outcome.passes_info ? event.info : std::nullopt,
                       ._event = engine::json::encode(to_record(event)),
-                      .data = std::move(data)});
+                      .data = outcome.action == Action::playback_ended ? std::move(data) : std::nullopt});
 }
 
 void NetworkAdapter::send(std::string_view type, AdEvent event) const {
