@@ -3,6 +3,7 @@
 #include "app/add_scenes.hpp"
 #include "app/advertising.hpp"
 #include "app/services.hpp"
+#include "scenes/menu/menu_artwork.hpp"
 #include "shell/ui/letterbox.hpp"
 
 namespace app {
@@ -22,6 +23,7 @@ App::App(engine::Engine& engine, plugins::Plugins& plugins, shell::Settings sett
       error_handler_(context_, analytics_),
       start_timer_(engine.timers.after(start_delay, [this] { start(); })) {
     engine.native.hide_status_bar();
+    scenes::expect_menu_artwork(engine.display);
 }
 
 App::~App() { context_.engine.shut_down(); }

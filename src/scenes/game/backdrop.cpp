@@ -14,6 +14,10 @@ void Backdrop::show(const engine::File& file) { replace(file, {360, 704}); }
 
 void Backdrop::expect_salon() { back_group_.display().load_picture(salon); }
 
+void Backdrop::expect_places(const std::vector<NavigatorEntry>& places) {
+    for (const NavigatorEntry& place : places) back_group_.display().load_picture(place.out_image);
+}
+
 void Backdrop::show_salon() { replace(salon, {676.8F, 1323.52F}); }
 
 void Backdrop::reset_background() {

@@ -2,6 +2,7 @@
 
 #include "engine/display/group.hpp"
 #include "engine/display/image.hpp"
+#include "scenes/game/catalogue.hpp"
 
 namespace scenes {
 
@@ -15,6 +16,7 @@ public:
 
     /// Lets the host decode the salon in good time: at its first draw that would take several frames.
     void expect_salon();
+    void expect_places(const std::vector<NavigatorEntry>& places);
 
     /// The salon, at the size it has when the girl is seen closest.
     void show_salon();

@@ -4,6 +4,7 @@
 #include "scenes/game/dialogs/exit_game_dialog.hpp"
 #include "scenes/game/game_log.hpp"
 #include "scenes/game/girl_choice.hpp"
+#include "scenes/menu/menu_artwork.hpp"
 #include "shell/analytics/analytics.hpp"
 
 namespace scenes {
@@ -70,7 +71,7 @@ void GameScene::share_by_mail() {
 }
 
 void GameScene::show_girl_choice() {
-    backdrop_.show("images/background/menu_bg.png");
+    backdrop_.show(GirlChoice::background);
     girl_choice_ = engine::own(
         groups_.back_group.add<GirlChoice>(services_.context, [this](Girl girl) { on_girl_pick(girl); }));
     backdrop_.expect_salon();
@@ -115,6 +116,7 @@ void GameScene::begin_step(Step step) {
     } else {
         build_navigator();
     }
+    if (step == Step::background) backdrop_.expect_places(items_.entries(step));
 }
 
 void GameScene::build_navigator() {
@@ -137,6 +139,7 @@ void GameScene::on_background_pick(const NavigatorEntry& entry) {
     bars_.highlight_menu_item(entry.index);
     services_.sounds.playSound(shell::Sound::button);
     backdrop_.show(entry.out_image);
+    backdrop_.expect_places(items_.entries(step_));  // The host has room for only some at a time.
 }
 
 void GameScene::show_final_buttons() {
@@ -159,11 +162,13 @@ void GameScene::clear_end_effects() {
 void GameScene::go_home() { step_ == Step::girl_choice ? go_to_menu() : new_exit_game_dialog(); }
 
 void GameScene::new_end_game_dialog() {
+    expect_menu_artwork(engine_.display);
     popup_.reset();  // An earlier one must not hear what the new one announces.
     popup_ = engine::own(groups_.popup_group.add<EndGameDialog>(services_, [this] { go_to_menu(); }));
 }
 
 void GameScene::new_exit_game_dialog() {
+    expect_menu_artwork(engine_.display);
     popup_ = engine::own(groups_.popup_group.add<ExitGameDialog>(services_, [this](bool confirmed) {
         popup_.reset();
         if (confirmed) go_to_menu();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/display/display.hpp"
 #include "engine/display/image.hpp"
 #include "shell/ui/ui_effects.hpp"
 
@@ -11,16 +12,22 @@ namespace {
 constexpr engine::Size portrait_size{155, 181};
 constexpr PerGirl<engine::Point> from_centre{{-60, -105}, {60, -5}, {-60, 95}};
 
+std::string portrait_of(Girl girl) { return fmt::format("images/background/girl_{}.png", girl_number(girl)); }
+
 }  // namespace
+
+void GirlChoice::expect(engine::Display& display) {
+    display.load_picture(background);
+    for (const Girl girl : girls) display.load_picture(portrait_of(girl));
+}
 
 GirlChoice::GirlChoice(engine::Group& parent, shell::Context context,
                        const std::function<void(Girl)>& on_pick)
     : Group(parent) {
     for (const Girl girl : girls) {
         const int number = girl_number(girl);
-        auto& portrait =
-            add_at<engine::Image>(context.engine.screen().centre() + from_centre[girl],
-                                  fmt::format("images/background/girl_{}.png", number), portrait_size);
+        auto& portrait = add_at<engine::Image>(context.engine.screen().centre() + from_centre[girl],
+                                               portrait_of(girl), portrait_size);
         portrait.on_touch([on_pick, girl](const engine::Touch& touch) {
             if (touch.began()) on_pick(girl);
             return true;

@@ -4,6 +4,8 @@
 #include "engine/display/text.hpp"
 #include "engine/widgets/picture_button.hpp"
 #include "promo/more_games/more_games.hpp"
+#include "scenes/game/girl_choice.hpp"
+#include "scenes/menu/menu_artwork.hpp"
 #include "shell/analytics/analytics.hpp"
 #include "shell/notifications/notifications.hpp"
 #include "shell/privacy/consent_service.hpp"
@@ -23,17 +25,6 @@ using engine::Rect;
 using engine::Size;
 
 constexpr engine::Colour plum = engine::rgb(91, 42, 99);
-
-void add_artwork(Group& view, const Rect& screen, float safe_offset) {
-    const engine::Point centre = screen.centre();
-    view.add_at<Image>(centre, "menu/bg.png", Size{360, 704});
-    view.add_at<Image>({screen.right - 10, screen.top + safe_offset}, "logo.png", Size{121, 115}).anchor =
-        engine::anchors::top_right;
-    view.add_at<Image>({centre.x, std::min(150.0F, screen.bottom - 343)}, "menu/lumetta.png", Size{361, 293});
-    view.add_at<Image>({screen.right - 48, screen.bottom - 128}, "menu/mscara.png", Size{74, 56});
-    view.add_at<Image>({centre.x, screen.bottom}, "menu/crosspromotion_bg.png", Size{360, 127}).anchor =
-        engine::anchors::bottom;
-}
 
 void add_version(Group& view, const Rect& screen, float safe_offset, const shell::Settings& settings) {
     const float inset = safe_offset == 0 ? 2 : 22;  // A screen with a notch has round corners too.
@@ -58,7 +49,7 @@ MenuScene::MenuScene(Group& view, const MenuServices& services)
     const Rect screen = layout.visible();
     const float safe_offset = layout.get_safe_offset(shell::Orientation::portrait);
 
-    add_artwork(view, screen, safe_offset);
+    add_menu_artwork(view, screen, safe_offset);
     if (!context_.settings.hide_privacy_button) add_privacy_link(screen);
     add_start_button(screen);
     switches_.emplace(view, engine::Point{screen.left + 30, screen.bottom - 72}, context_, services.session,
@@ -75,6 +66,7 @@ void MenuScene::enter() {
     switches_->show_stored_music();
     buttons_enabled_ = true;
     wobble();
+    GirlChoice::expect(context_.engine.display);
 
     bool& blocked = services_.lib_notification.notifications_init_blocked;
     if (!blocked) blocked = services_.rate_dialog.rateDialog();

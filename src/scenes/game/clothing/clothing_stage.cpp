@@ -32,6 +32,8 @@ void ClothingStage::on_clothing_category_pick(const NavigatorEntry& entry, Outfi
         thumbnails("images/dress/menu-" + entry.name + "_", items_.count_pieces(entry.name)),
         [this, &entry, &outfit](int number) { on_clothing_piece_pick(entry.name, number, outfit); });
     last_clothing_category_ = entry.name;
+    for (int number = 1; number <= items_.count_pieces(entry.name); ++number)
+        outfit.expect(items_.piece(entry.name, number));
 }
 
 void ClothingStage::on_clothing_piece_pick(std::string_view category, int number, Outfit& outfit) {

@@ -1,5 +1,7 @@
 #include "scenes/game/clothing/outfit.hpp"
 
+#include "engine/display/display.hpp"
+
 namespace scenes {
 namespace {
 
@@ -25,6 +27,8 @@ Outfit::Outfit(const Groups& groups, Effects& effects, const Zoom& zoom, Girl gi
     add_base_skirt();
     add_base_shirt();
 }
+
+void Outfit::expect(const Piece& piece) const { groups_.body_group.display().load_picture(piece.out_image); }
 
 void Outfit::put_on_item(Slot slot, const Piece& piece, Shine shine) {
     auto& image =

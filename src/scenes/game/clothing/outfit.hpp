@@ -17,6 +17,9 @@ class Outfit {
 public:
     Outfit(const Groups& groups, Effects& effects, const Zoom& zoom, Girl girl);
 
+    /// Lets the host decode a piece that may soon be put on.
+    void expect(const Piece& piece) const;
+
     /// In place of whatever the slot holds.
     void put_on_item(Slot slot, const Piece& piece, Shine shine = Shine::first);
 
