@@ -124,8 +124,9 @@ void MenuScene::start_game() {
     if (!std::exchange(buttons_enabled_, false)) return;
     services_.sounds.playSound(shell::Sound::button_start);
     bounce_ = shell::ui_effects::press_bounce(context_, *start_button_, [this] {
-        context_.engine.scenes.go_to("game", {.time = 300ms});
+        // First, so that the menu is not left dead if the game cannot be built.
         unlock_ = context_.engine.timers.after(100ms, [this] { buttons_enabled_ = true; });
+        context_.engine.scenes.go_to("game", {.time = 300ms});
     });
 }
 
