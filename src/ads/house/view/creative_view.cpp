@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "ads/house/cache.hpp"
 #include "ads/house/house_ads.hpp"
 #include "ads/house/view/arrangement.hpp"
@@ -86,6 +88,7 @@ void CreativeView::create(const Creative& creative, const LayoutTemplate& layout
     for (const char* name : {"back", "main", "front"}) add_layer(name);
 
     const Arrangement arrangement(layout, size_);
+    std::vector<const Node*> close_buttons;
     for (std::size_t i = 0; i < layout.items.size(); ++i) {
         const LayoutItem& item = layout.items[i];
         Node* const node = object_for(item, creative);
@@ -95,10 +98,27 @@ void CreativeView::create(const Creative& creative, const LayoutTemplate& layout
         if (item.touch_id) {
             node->on_touch([this, id = *item.touch_id](const auto& event) { return touch(event, id); });
         }
+        if (item.touch_id == LayoutItem::TouchId::close) close_buttons.push_back(node);
         apply_look(*node, item.look);
         if (item.type != LayoutItem::Type::control) add_item(std::to_string(i + 1), *node);
         if (item.pulses) animate_action_button(*node);
     }
+
+    const bool has_back_key = context().engine.system.info().device != engine::Device::ios;
+    const auto can_be_tapped = [this](const Node* button) { return is_within_reach(*button); };
+    if (!has_back_key && std::ranges::none_of(close_buttons, can_be_tapped)) close_on_any_touch();
+}
+
+bool CreativeView::is_within_reach(const Node& node) const {
+    const engine::Rect view = to_screen().bounds(engine::Rect::around({}, size_));
+    const bool takes_touches = node.hit_testable || (node.visible && node.alpha > 0);
+    return takes_touches && !node.bounds().intersected(view).empty();
+}
+
+/// The way out of an ad whose template left none.
+void CreativeView::close_on_any_touch() {
+    auto& cover = add<engine::Rectangle>(size_, engine::transparent);
+    cover.on_touch([this](const auto& event) { return touch(event, LayoutItem::TouchId::close); });
 }
 
 /// Every item sets the offsets anew, so the last one in a layer or a group decides.

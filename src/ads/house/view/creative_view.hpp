@@ -40,6 +40,9 @@ private:
     engine::Node* object_for(const LayoutItem& item, const Creative& creative);
     engine::Node* controlled_by(const LayoutItem& item) const;
 
+    bool is_within_reach(const engine::Node& node) const;
+    void close_on_any_touch();
+
     bool touch(const engine::Touch& touch, LayoutItem::TouchId touch_id);
     void follow_link();
     bool key(const engine::KeyEvent& event);
