@@ -9,7 +9,7 @@ namespace {
 using engine::BlendMode;
 using engine::DrawCommand;
 
-constexpr std::size_t texture_budget = std::size_t{44} << 20U;
+constexpr std::size_t texture_budget = std::size_t{36} << 20U;
 
 SDL_BlendMode compose(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
