@@ -13,10 +13,15 @@ using shell::Target;
 using testing::IsEmpty;
 
 constexpr engine::Point forward{285, 525};
+constexpr engine::Point second_choice{75, 9};
 
 bool leads_out(const engine::Sighting& seen) {
-    constexpr std::array exits{"parental_gate/cancel_big.png", "ad_close.png",     "xp_cancel.png",
-                               "close_button.png",        "button_ok_21.png", "button_home_11.png",
+    constexpr std::array exits{"parental_gate/cancel_big.png",
+                               "ad_close.png",
+                               "xp_cancel.png",
+                               "close_button.png",
+                               "button_ok_21.png",
+                               "button_home_11.png",
                                "button_home_21.png"};
     return std::ranges::any_of(exits, [&](const char* exit) { return seen.name.ends_with(exit); });
 }
@@ -42,22 +47,25 @@ void find_the_menu(AppRig& game) {
     throw std::runtime_error("there is no way out to the menu: see no_way_out.png");
 }
 
-/// From the menu to the finale, with something used or put on at every stage.
-void play_through(AppRig& game, int girl) {
+/// What is picked at each stage between the choice of a girl and the finale.
+constexpr std::array picks{"navigator_object_1.png", "navigator_eyeshadow.png", "navigator_dress.png",
+                           "background/icon_2.png"};
+
+/// From the menu through so many stages, with something used or put on at each.
+void play(AppRig& game, int girl, std::size_t stages = picks.size()) {
     game.tap("button_start.png");
     game.wait_for_scene("game");
     game.wait(1s);
     game.tap(fmt::format("background/girl_{}.png", girl));
-    for (const char* icon : {"navigator_object_1.png", "navigator_eyeshadow.png", "navigator_dress.png",
-                             "background/icon_2.png"}) {
+    for (const char* icon : picks | std::views::take(stages)) {
         game.wait(2s);
         game.tap(icon);
         game.wait(1s);
-        game.tap(engine::Point{75, 9});
+        game.tap(second_choice);
         game.drag({110, 260}, {230, 260}, 300ms);
         game.tap(forward);
     }
-    game.wait_for("button_home_11.png");
+    game.wait_for(stages == picks.size() ? "button_home_11.png" : "button_home_21.png");
 }
 
 class ChildsHands : public testing::TestWithParam<std::tuple<Target, bool>> {};
@@ -69,13 +77,19 @@ TEST_P(ChildsHands, BreakNothingAndLeaveAWayOut) {
     launch.device.options.seed = 2 * static_cast<unsigned>(target) + (gate ? 1 : 0);
     AppRig game(launch);
 
-    // Left to itself, the monkey spends most of its time on the menu and the first stages.
-    for (int round = 0; round < 6; ++round) {
-        SCOPED_TRACE(fmt::format("round {}", round));
-        game.monkey(200);
+    game.monkey(300);
+    find_the_menu(game);
+
+    // Left to itself the monkey lingers on the menu, and never keeps still until an ad is due.
+    for (std::size_t stages = 0; stages <= picks.size(); ++stages) {
+        SCOPED_TRACE(fmt::format("after {} stages", stages));
+        play(game, static_cast<int>(stages % 3) + 1, stages);
+        game.wait(20s);
+        if (stages == picks.size()) game.tap("button_home_11.png");
+        game.monkey(150);
         find_the_menu(game);
-        play_through(game, round % 3 + 1);
     }
+    play(game, 1);
     EXPECT_THAT(game.names(Kind::missing), IsEmpty());
 }
 
@@ -98,9 +112,9 @@ std::map<std::string, std::size_t> census(engine::Engine& engine) {
 TEST(Endurance, ManyPlaysLeaveNoMoreBehindThanTwo) {
     const MakerServer server;
     AppRig game(Launch::on_device(Target::play).against(server));
-    const auto play = [&](int times) {
-        for (int done = 0; done < times; ++done) {
-            play_through(game, done % 3 + 1);
+    const auto census_after = [&](int plays) {
+        for (int done = 0; done < plays; ++done) {
+            play(game, done % 3 + 1);
             find_the_menu(game);
             game.wait(10s);
         }
@@ -108,8 +122,8 @@ TEST(Endurance, ManyPlaysLeaveNoMoreBehindThanTwo) {
     };
 
     find_the_menu(game);
-    const auto after_two = play(2);
-    EXPECT_EQ(play(30), after_two);
+    const auto after_two = census_after(2);
+    EXPECT_EQ(census_after(30), after_two);
     EXPECT_GE(game.names(Kind::plugin, "show_interstitial").size(), 5) << "the networks' ads took part";
     EXPECT_GE(server.requests(endpoints::view_pixel).size(), 5) << "and so did the house ads";
 }
