@@ -12,7 +12,7 @@ install(DIRECTORY ${VELMORA_RESOURCES} DESTINATION .)
 
 # The girls' measurements serve the pictures above and the game: for the game they become constexpr tables.
 set(VELMORA_GENERATED ${PROJECT_BINARY_DIR}/generated)
-set(girl_tables scenes/game/figure_tables.hpp scenes/game/makeup/face_tables.hpp
+set(girl_tables scenes/game/figure_tables.hpp scenes/game/colour_tables.hpp scenes/game/makeup/face_tables.hpp
                 scenes/game/clothing/slot_tables.hpp scenes/game/hair/hair_tables.hpp)
 list(TRANSFORM girl_tables PREPEND ${VELMORA_GENERATED}/)
 add_custom_command(OUTPUT ${girl_tables}

@@ -9,8 +9,8 @@ import argparse
 import tomllib
 from pathlib import Path
 
-# Per header: what it includes, and its tables as (C++ type, name, keys into the data). "{count}" in a
-# type stands for the length of the data's list.
+# Per header: what it includes, and its tables as (C++ type, name, keys into the data), and for a list
+# whose elements are made by a function, that function. "{count}" in a type stands for the list's length.
 HEADERS = {
     "scenes/game/figure_tables.hpp": (
         ["engine/core/geometry.hpp"],
@@ -51,10 +51,17 @@ HEADERS = {
             ("std::array<PerGirl<float>, {count}>", "headwear_scales", ("clothing", "headwear_scales")),
         ],
     ),
+    "scenes/game/colour_tables.hpp": (
+        ["<array>", "engine/core/colour.hpp"],
+        [("std::array<engine::Colour, {count}>", "hair_colors", ("hair", "colours", "hair_colors"), "engine::rgb")],
+    ),
     "scenes/game/hair/hair_tables.hpp": (
         ["<array>", "scenes/game/girl.hpp", "scenes/game/hair/hair_measures.hpp"],
         [
             ("PerGirl<Hairstyle>", "hairstyles", ("hair", "hairstyles")),
+            ("float", "strand_length", ("hair", "strands", "length")),
+            ("engine::Point", "root_anchor", ("hair", "strands", "root_anchor")),
+            ("std::array<StrandLook, {count}>", "strand_looks", ("hair", "strands", "looks")),
             ("float", "hairline_pair_gap", ("hair", "hairline_pair_gap")),
             ("float", "root_tier", ("hair", "root_tier")),
             ("float", "nape_step", ("hair", "nape_step")),
@@ -83,7 +90,9 @@ def literal(value, member=None):
         return f"{value!r}F"
     if member in ENUMERATIONS:
         return f"{ENUMERATIONS[member]}::{value}"
-    raise SystemExit(f"{member}: a text means nothing here")
+    if value.isascii() and value.isprintable() and not set(value) & set('"\\'):
+        return f'"{value}"'
+    raise SystemExit(f"{member}: {value!r} is not plain enough to write as a literal")
 
 
 def header(data, includes, tables):
@@ -100,10 +109,13 @@ def header(data, includes, tables):
     standard = [f"#include {name}" for name in includes if name.startswith("<")]
     own = [f'#include "{name}"' for name in includes if not name.startswith("<")]
     lines += [*standard, *([""] if standard else []), *own, "", "namespace scenes {", ""]
-    for kind, name, keys in tables:
+    for kind, name, keys, *maker in tables:
         value = found(keys)
         kind = kind.format(count=len(value)) if isinstance(value, list) else kind
-        text = literal(value)
+        if maker:
+            text = "{" + ", ".join(f"{maker[0]}({literal(item)[1:-1]})" for item in value) + "}"
+        else:
+            text = literal(value)
         # A std::array takes one more pair of braces, around its elements.
         if kind.startswith("std::array") or not text.startswith("{"):
             text = "{" + text + "}"

@@ -233,7 +233,7 @@ class Girl:
         size = hair.LOCK_WIDTHS[self.hair_type], hair.LOCK_LENGTH
         locks = [
             ("hair_back_group" if root.behind else "hair_group",
-             Sprite(f"images/hair/{self.hair_type}_hair.png", size, moved(HEAD, root.x, root.y), hair.ROOT_ANCHOR,
+             Sprite(hair.LOOKS[self.hair_type]["picture"], size, moved(HEAD, root.x, root.y), hair.ROOT_ANCHOR,
                     (1, lock["yScale"]), lock["rotation"], self.hair_color))
             for root, lock in zip(hair.roots(self.number), self.hairstyle)
         ]

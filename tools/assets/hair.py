@@ -4,16 +4,13 @@ from dataclasses import dataclass
 
 from .measures import MEASURES, hers
 
-LOCK_LENGTH = 223
-ROOT_ANCHOR = (0.5, 0.035)
-LOCK_WIDTHS = {"loose_curly": 24, "curly": 29, "straight": 18}
+LOCK_LENGTH = MEASURES["hair"]["strands"]["length"]
+ROOT_ANCHOR = tuple(MEASURES["hair"]["strands"]["root_anchor"])
+LOOKS = {look["type"]: look for look in MEASURES["hair"]["strands"]["looks"]}
+LOCK_WIDTHS = {hair_type: look["width"] for hair_type, look in LOOKS.items()}
 HAIR_TYPES = {girl: hers(MEASURES["hair"]["hairstyles"], girl)["type"] for girl in (1, 2, 3)}
-COLORS = [
-    (255, 255, 255), (255, 230, 160), (205, 150, 0), (110, 60, 20), (80, 30, 0),
-    (100, 15, 15), (36, 20, 1), (5, 5, 5), (255, 230, 60), (255, 50, 0),
-    (223, 40, 155), (135, 40, 170), (0, 170, 255), (20, 245, 205), (115, 220, 0),
-]
-NATURAL_COLORS = {1: COLORS[5], 2: COLORS[6], 3: COLORS[2]}
+COLORS = [tuple(color) for color in MEASURES["hair"]["colours"]["hair_colors"]]
+NATURAL_COLORS = {girl: COLORS[LOOKS[hair_type]["natural_colour"] - 1] for girl, hair_type in HAIR_TYPES.items()}
 
 
 @dataclass(frozen=True)

@@ -8,6 +8,14 @@
 
 namespace scenes {
 
+/// How the locks of one type look. `natural_colour` is a number of `hair_colors`.
+struct StrandLook {
+    HairType type;
+    const char* picture;
+    float width;
+    int natural_colour;
+};
+
 /// A girl's hair as she is picked.
 struct Hairstyle {
     HairType type;
