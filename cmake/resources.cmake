@@ -9,3 +9,15 @@ add_custom_target(render_resources ALL
 file(CREATE_LINK ${VELMORA_RESOURCES} ${PROJECT_BINARY_DIR}/resources SYMBOLIC)
 
 install(DIRECTORY ${VELMORA_RESOURCES} DESTINATION .)
+
+# The girls' measurements serve the pictures above and the game: for the game they become constexpr tables.
+set(VELMORA_GENERATED ${PROJECT_BINARY_DIR}/generated)
+set(girl_tables scenes/game/figure_tables.hpp scenes/game/colour_tables.hpp scenes/game/makeup/face_tables.hpp
+                scenes/game/clothing/slot_tables.hpp scenes/game/hair/hair_tables.hpp)
+list(TRANSFORM girl_tables PREPEND ${VELMORA_GENERATED}/)
+add_custom_command(OUTPUT ${girl_tables}
+    COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/write_girl_tables.py ${PROJECT_SOURCE_DIR}/assets/girls.toml
+            ${VELMORA_GENERATED}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/write_girl_tables.py ${PROJECT_SOURCE_DIR}/assets/girls.toml
+    COMMENT "Writing the girls' tables")
+add_custom_target(girl_tables DEPENDS ${girl_tables})

@@ -6,8 +6,8 @@
 #include "host/graphics/picture_file.hpp"
 #include "host/sound/sound_file.hpp"
 #include "scenes/game/catalogue.hpp"
-#include "scenes/game/makeup/face_layout.hpp"
 #include "scenes/game/makeup/face_pieces.hpp"
+#include "scenes/game/makeup/face_tables.hpp"
 #include "support/host/host_rig.hpp"
 
 namespace {

@@ -6,6 +6,9 @@ in its place. The drawing itself stays a plain SVG file that any editor opens.
 
 `<image href="../eye.svg" x= y= width= height=/>` places another drawing, as vectors;
 "../eye.svg#eye_6" places one of its variants.
+
+`<use href="../body.svg#arm" fill=/>` borrows the element of that id from another drawing: a single
+element, such as a path, that two drawings must share exactly.
 """
 
 import csv
@@ -16,6 +19,7 @@ from functools import cache
 PLACED = re.compile(r'<image\b([^>]*?)\s(?:xlink:)?href="([^"#]+\.svg)(?:#([^"]+))?"([^>]*?)/>')
 ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.DOTALL)
 ATTRIBUTE = re.compile(r'([\w:-]+)="([^"]*)"')
+BORROWED = re.compile(r'<use\b([^>]*?)\s(?:xlink:)?href="([^"#]+\.svg)#([^"]+)"([^>]*?)/>')
 IDENTIFIER = re.compile(r'(\sid="|url\(#|href="#)')
 VIEWPORT = ("x", "y", "width", "height", "preserveAspectRatio")
 
@@ -40,7 +44,11 @@ def read(path, variant=None):
         # One pass, longest first: a replacement is never replaced again.
         originals = sorted(replacements, key=len, reverse=True)
         text = re.sub("|".join(map(re.escape, originals)), lambda found: replacements[found[0]], text)
-    return place_drawings(text, path.parent)
+    return place_drawings(borrow_elements(text, path.parent), path.parent)
+
+
+def borrow_elements(text, folder):
+    return BORROWED.sub(lambda use: _borrowed(use, folder), text)
 
 
 def place_drawings(text, folder):
@@ -65,6 +73,16 @@ def _nested(image, folder):
     viewport = {"viewBox": f"0 0 {root['width']} {root['height']}"} | root
     viewport |= {name: placement.pop(name) for name in VIEWPORT if name in placement}
     return f"<g {_joined(placement)}><svg {_joined(viewport)}>{content}</svg></g>"
+
+
+def _borrowed(use, folder):
+    lender = folder / use[2].replace("&amp;", "&")
+    found = re.search(rf'<\w+\s[^>]*?\bid="{re.escape(use[3])}"[^>]*>', lender.read_text())
+    if not found or not found[0].endswith("/>"):
+        raise SystemExit(f"{lender.name} has no single element {use[3]} to lend")
+    # Its id stays with the lender; what the <use> says is said about it.
+    element = found[0].replace(f' id="{use[3]}"', "", 1)
+    return f"<g{use[1]}{use[4]}>{element}</g>"
 
 
 def _joined(attributes):

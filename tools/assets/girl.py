@@ -17,10 +17,9 @@ from dataclasses import dataclass, replace
 from functools import cache
 
 from . import drawing, hair
+from .measures import BODY, HEAD, MEASURES, hers, moved
 
-CENTRE = (160, 240)
-BODY = (160, 440)
-HEAD = (168, 460)
+CENTRE = (160, 240)  # Of the content area, where the girl stands before any zoom.
 TOP_CENTRE = (0.5, 0)
 
 CLOTHES_FRAME = "translate(-142.5 -258.2) scale(1.89)"
@@ -42,17 +41,7 @@ NUMBERED_MAKEUP = {"eye": 8, "eyeshadow": 9, "blush": 8, "lips": 13}
 CLOTHING = ["dress", "earring", "glasses", "headwear", "necklace", "wings"]
 
 # By piece, then by girl.
-SCALES = {
-    "glasses": [
-        (0.88, 1, 0.88), (0.88, 1, 0.86), (0.915, 1, 0.9), (0.89, 1, 0.88),
-        (0.88, 1, 0.87), (0.9, 1, 0.89), (0.89, 1, 0.89), (0.86, 1, 0.85),
-    ],
-    "headwear": [
-        (0.89, 1, 0.9), (0.93, 1, 0.92), (0.9, 1, 0.9), (0.9, 1, 0.9), (0.9, 1, 0.9), (0.88, 1, 0.92),
-        (0.91, 1, 0.89), (0.86, 1, 0.86), (0.89, 1, 0.88), (0.89, 1, 0.89), (0.9, 1, 0.9), (0.9, 1, 0.9),
-    ],
-}
-FEATHERED_HEADWEAR = 12
+SCALES = {slot: MEASURES["clothing"][f"{slot}_scales"] for slot in ("glasses", "headwear")}
 
 
 @dataclass(frozen=True)
@@ -67,56 +56,62 @@ class Sprite:
     visible: bool = True
 
 
-def moved(point, dx, dy):
-    return point[0] + dx, point[1] + dy
-
-
 def starting_face(girl):
     """The face pieces by key, bottom to top."""
-    def hers(*values):
-        return values[girl - 1]
+    face, layout = MEASURES["face"], hers(MEASURES["face"]["layouts"], girl)
 
     def makeup(name, size, at, **more):
-        return Sprite(f"images/makeup/{name}.png", size, at, **more)
+        return Sprite(f"images/makeup/{name}.png", tuple(size), at, **more)
 
-    left = moved(HEAD, *hers((-40, -100), (-46, -116), (-41, -113)))
-    right = moved(HEAD, *hers((45, -100), (46, -116), (41, -113)))
-    eye = f"eye_{hers(1, 6, 4)}", (27, 27)
-    shadow = f"h{girl}-eyeshadow{hers(2, 3, 8)}", hers((62, 38), (75, 53), (67, 47))
-    lashes = f"h{girl}-eyelashes1", hers((146, 39), (164, 39), (150, 34))
-    brow = f"eyebrow{hers(2, 8, 3)}", hers((63, 16), (64, 17), (56, 17))
-    lips = f"h{girl}-lips1", hers((74, 29), (75, 38), (69, 33))
-    blush = "blush5", (69, 48)
-    lid = f"images/blink/h{girl}-blink_B.png", hers((63, 48), (74, 53), (67, 45))
-    brow_scale, color, mirrored = hers(0.85, 1, 0.9), hair.NATURAL_COLORS[girl], (-1, 1)
+    def from_head(offset):
+        return moved(HEAD, *offset)
+
+    left, right = from_head(layout["eyes"]["left"]), from_head(layout["eyes"]["right"])
+
+    def at_eyes(pair):
+        return moved(left, *pair["left"]), moved(right, *pair["right"])
+
+    eye = f"eye_{layout['eye_number']}", face["eye_size"]
+    shadow = f"h{girl}-eyeshadow{layout['eyeshadow']['number']}", layout["eyeshadow"]["size"]
+    brow = f"eyebrow{layout['eyebrow']['number']}", layout["eyebrow"]["size"]
+    shadows, brows = at_eyes(layout["eyeshadow"]["from_eyes"]), at_eyes(layout["eyebrow"]["from_eyes"])
+    blush = f"blush{face['first_blush']}", face["blush_size"]
+    lid = f"images/blink/h{girl}-blink_B.png", tuple(layout["lid_size"])
+    lids = at_eyes(layout["lids_from_eyes"])
+    brow_scale, color, mirrored = layout["eyebrow_scale"], hair.COLORS[layout["eyebrow_colour"] - 1], (-1, 1)
     return {
         "eye_right": makeup(*eye, right),
         "eye_left": makeup(*eye, left),
-        "head": Sprite(f"images/head&body/head_{girl}.png", hers((189, 216), (199, 245), (179, 228)), HEAD, (0.5, 1)),
-        "eyeshadow_left": makeup(*shadow, moved(left, -5, hers(-10, -3, -2)), visible=False),
-        "eyeshadow_right": makeup(*shadow, moved(right, 5, hers(-9, -3, -2)), scale=mirrored, visible=False),
-        "eyelash": makeup(*lashes, (HEAD[0] + hers(2, 0.5, 0), right[1] + hers(0, -1, -1))),
-        "eyebrow_right": makeup(*brow, moved(right, *hers((5, -28), (6, -30), (5, -28))),
-                                scale=(-brow_scale, brow_scale), tint=color),
-        "eyebrow_left": makeup(*brow, moved(left, -5, hers(-28, -30, -28)), scale=(brow_scale, brow_scale), tint=color),
-        "lips": makeup(*lips, moved(HEAD, *hers((0, -34), (-1, -45), (0, -45)))),
-        "blush_left": makeup(*blush, moved(HEAD, *hers((-55, -72), (-65, -86), (-62, -88))), visible=False),
-        "blush_right": makeup(*blush, moved(HEAD, *hers((55, -70), (62, -85), (60, -88))), scale=mirrored, visible=False),
-        "blink_left": Sprite(*lid, moved(left, *hers((-4, -27), (-10, -24), (-8, -21))), TOP_CENTRE, mirrored, visible=False),
-        "blink_right": Sprite(*lid, moved(right, *hers((2, -25), (8, -24), (7, -21))), TOP_CENTRE, visible=False),
+        "head": Sprite(f"images/head&body/head_{girl}.png", tuple(layout["head_size"]), HEAD, (0.5, 1)),
+        "eyeshadow_left": makeup(*shadow, shadows[0], visible=False),
+        "eyeshadow_right": makeup(*shadow, shadows[1], scale=mirrored, visible=False),
+        "eyelash": makeup(f"h{girl}-eyelashes1", layout["eyelash_size"], from_head(layout["eyelash"])),
+        "eyebrow_right": makeup(*brow, brows[1], scale=(-brow_scale, brow_scale), tint=color),
+        "eyebrow_left": makeup(*brow, brows[0], scale=(brow_scale, brow_scale), tint=color),
+        "lips": makeup(f"h{girl}-lips1", layout["lips_size"], from_head(layout["lips"])),
+        "blush_left": makeup(*blush, from_head(layout["blush"]["left"]), visible=False),
+        "blush_right": makeup(*blush, from_head(layout["blush"]["right"]), scale=mirrored, visible=False),
+        "blink_left": Sprite(*lid, lids[0], TOP_CENTRE, mirrored, visible=False),
+        "blink_right": Sprite(*lid, lids[1], TOP_CENTRE, visible=False),
     }
 
 
 def base_positions(girl):
     """Where each clothing slot lies, in the frame of the group its piece is drawn in."""
+    clothing = MEASURES["clothing"]
     on_head = {
-        "headwear": [(-4, -212), (-4, -228), (-4.5, -219)],
-        "glasses": [(-3, -131), (-4, -140), (-3.5, -138)],
-        "earring_left": [(-46, -113), (-49, -116), (-44, -113)],
-        "earring_right": [(39, -112), (42, -116), (36, -113)],
+        "headwear": clothing["headwear_from_head"],
+        "glasses": clothing["glasses_from_head"],
+        "earring_left": clothing["left_earring_from_head"],
+        "earring_right": clothing["right_earring_from_head"],
     }
-    on_body = {"dress": (0, 47), "necklace": (1, -35), "wings_left": (-65, -30), "wings_right": (65, -30)}
-    return ({slot: moved(HEAD, *offsets[girl - 1]) for slot, offsets in on_head.items()}
+    on_body = {
+        "dress": clothing["dress_from_body"],
+        "necklace": clothing["necklace_from_body"],
+        "wings_left": clothing["left_wing_from_body"],
+        "wings_right": clothing["right_wing_from_body"],
+    }
+    return ({slot: moved(HEAD, *hers(offsets, girl)) for slot, offsets in on_head.items()}
             | {slot: moved(BODY, *offset) for slot, offset in on_body.items()})
 
 
@@ -171,8 +166,7 @@ class Girl:
 
         sprites = self._sprites()
         layers = {name: [use(sprite) for group, sprite in sprites if group == name and sprite.visible] for name in GROUPS}
-        white_top = HEAD[1] - (125 if self.number == 1 else 145)
-        layers["head_group"].insert(0, f'<rect x="{HEAD[0] - 75}" y="{white_top}" width="150" height="50" fill="#fff"/>')
+        layers["head_group"].insert(0, self._eye_white())
 
         definitions = "".join(self._definition(name, *shape) for shape, name in shapes.items())
         groups = "".join(f'<g transform="{GROUPS[name] or "scale(1)"}">{"".join(uses)}</g>' for name, uses in layers.items())
@@ -182,6 +176,12 @@ class Girl:
         """An SVG document that shows this window on the girl."""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{width}" '
                 f'height="{height}" viewBox="{left} {top} {width} {height}">{self.markup()}</svg>')
+
+    def _eye_white(self):
+        """The white behind the eye holes of the head."""
+        width, height = MEASURES["face"]["eye_white_size"]
+        x, y = moved(HEAD, *hers(MEASURES["face"]["layouts"], self.number)["eye_white"])
+        return f'<rect x="{x - width / 2:g}" y="{y - height / 2:g}" width="{width}" height="{height}" fill="#fff"/>'
 
     def _records(self, kind):
         catalogue = json.loads((self.sources / "data" / "items.json").read_text())
@@ -194,6 +194,7 @@ class Girl:
             self.face[key] = replace(self.face[key], **changes)
 
     def _put_on(self, slot, record):
+        clothing = MEASURES["clothing"]
         scale = SCALES[slot][record["index"] - 1][self.number - 1] if slot in SCALES else 1
         dx = -record["xOffset"] if slot == "earring_right" else record["xOffset"]
         sprite = Sprite(record["out_image"], (record["image_width"], record["image_height"]),
@@ -205,16 +206,21 @@ class Girl:
 
         if slot == "headwear":
             self.outfit.pop("feather", None)
-            if record["index"] == FEATHERED_HEADWEAR:
-                feather = Sprite("images/dress/headwear_12b.png", (52, 113), moved(sprite.at, -48, -38))
+            if record["index"] == clothing["feathered_headwear"]:
+                feather = Sprite("images/dress/headwear_12b.png", tuple(clothing["feather_size"]),
+                                 moved(sprite.at, *clothing["feather_from_headwear"]))
                 self.outfit["feather"] = "back_group", feather
 
     def _sprites(self):
         """Every (group, sprite), bottom to top within its group."""
+        clothing = MEASURES["clothing"]
         body = [
-            Sprite(f"images/head&body/body_{self.number}.png", (305, 366), BODY, TOP_CENTRE),
-            Sprite("images/head&body/basic_skirt.png", (314.15, 236.9), moved(BODY, -1.75, 261), TOP_CENTRE),
-            Sprite("images/dress/basic_shirt.png", (167, 312), moved(BODY, 0, 47), TOP_CENTRE, visible="dress" not in self.outfit),
+            Sprite(f"images/head&body/body_{self.number}.png", tuple(MEASURES["figure"]["body_size"]), BODY,
+                   TOP_CENTRE),
+            Sprite("images/head&body/basic_skirt.png", tuple(clothing["base_skirt_size"]),
+                   moved(BODY, *clothing["base_skirt_from_body"]), TOP_CENTRE),
+            Sprite("images/dress/basic_shirt.png", tuple(clothing["base_shirt_size"]),
+                   base_positions(self.number)["dress"], TOP_CENTRE, visible="dress" not in self.outfit),
         ]
         return [
             *(("body_group", sprite) for sprite in body),
@@ -227,11 +233,11 @@ class Girl:
         size = hair.LOCK_WIDTHS[self.hair_type], hair.LOCK_LENGTH
         locks = [
             ("hair_back_group" if root.behind else "hair_group",
-             Sprite(f"images/hair/{self.hair_type}_hair.png", size, moved(HEAD, root.x, root.y), hair.ROOT_ANCHOR,
+             Sprite(hair.LOOKS[self.hair_type]["picture"], size, moved(HEAD, root.x, root.y), hair.ROOT_ANCHOR,
                     (1, lock["yScale"]), lock["rotation"], self.hair_color))
             for root, lock in zip(hair.roots(self.number), self.hairstyle)
         ]
-        on_top = moved(CENTRE, 50 * (self.number - 2), -200)
+        on_top = moved(CENTRE, *hers(MEASURES["hair"]["hairstyles"], self.number)["parting"])
         return sorted(locks, key=lambda lock: -math.dist(lock[1].at, on_top))
 
     def _definition(self, name, picture, size, tint):

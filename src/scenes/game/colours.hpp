@@ -4,17 +4,9 @@
 #include <cstddef>
 
 #include "engine/core/colour.hpp"
+#include "scenes/game/colour_tables.hpp"  // hair_colors, which the pictures of the girls use as well.
 
 namespace scenes {
-
-/// Multiplied into the locks and the eyebrows. The first leaves a picture its own colours.
-inline constexpr std::array hair_colors{
-    engine::rgb(255, 255, 255), engine::rgb(255, 230, 160), engine::rgb(205, 150, 0),
-    engine::rgb(110, 60, 20),   engine::rgb(80, 30, 0),     engine::rgb(100, 15, 15),
-    engine::rgb(36, 20, 1),     engine::rgb(5, 5, 5),       engine::rgb(255, 230, 60),
-    engine::rgb(255, 50, 0),    engine::rgb(223, 40, 155),  engine::rgb(135, 40, 170),
-    engine::rgb(0, 170, 255),   engine::rgb(20, 245, 205),  engine::rgb(115, 220, 0),
-};
 
 /// Of the swatches only: the blush pictures carry their own colour.
 inline constexpr std::array blush_colors{

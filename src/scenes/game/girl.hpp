@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/geometry.hpp"
+#include "scenes/game/figure_tables.hpp"
 
 namespace scenes {
 
@@ -26,9 +27,7 @@ struct PerGirl {
     }
 };
 
-// In girl coordinates, and the same for all three.
-inline constexpr engine::Point body_point{160, 440};  ///< The top centre of the body.
-inline constexpr engine::Point head_point = body_point + engine::Point{8, 20};  ///< The head's bottom centre.
-inline constexpr engine::Size body_size{305, 366};
+// In girl coordinates, and the same for all three: `body_point` is the top centre of the body.
+inline constexpr engine::Point head_point = body_point + head_from_body;  ///< The head's bottom centre.
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/game/clothing/outfit.hpp"
 
 #include "engine/display/display.hpp"
+#include "scenes/game/clothing/slot_tables.hpp"
 
 namespace scenes {
 namespace {
@@ -8,9 +9,6 @@ namespace {
 using engine::Image;
 using engine::Point;
 using engine::Size;
-
-constexpr int feathered_headwear = 12;
-constexpr Point feather_from_headwear{-48, -38};
 
 bool is_right_of_pair(Slot slot) { return slot == Slot::wings_right || slot == Slot::earring_right; }
 
@@ -53,12 +51,12 @@ bool Outfit::undo_last_piece() {
 }
 
 void Outfit::add_base_skirt() {
-    skirt_ = hang(groups_.body_group, "images/head&body/basic_skirt.png", {314.15F, 236.9F},
-                  body_point + Point{-1.75F, 261});
+    skirt_ = hang(groups_.body_group, "images/head&body/basic_skirt.png", base_skirt_size,
+                  body_point + base_skirt_from_body);
 }
 
 void Outfit::add_base_shirt() {
-    slots_[Slot::dress] = hang(groups_.body_group, "images/dress/basic_shirt.png", {167, 312},
+    slots_[Slot::dress] = hang(groups_.body_group, "images/dress/basic_shirt.png", base_shirt_size,
                                base_position(Slot::dress, girl_));
 }
 
@@ -72,7 +70,7 @@ void Outfit::fit(Image& image, Slot slot, const Piece& piece) {
     image.y += zoom_.dress_shift();  // Headwear lies outside the zoom.
     if (piece.index == feathered_headwear) {
         feather_ = engine::own(groups_.back_group.add_at<Image>(
-            image.position() + feather_from_headwear, "images/dress/headwear_12b.png", Size{52, 113}));
+            image.position() + feather_from_headwear, "images/dress/headwear_12b.png", feather_size));
     }
 }
 

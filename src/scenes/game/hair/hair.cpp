@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "engine/display/display.hpp"
+#include "scenes/game/hair/hair_tables.hpp"
 
 namespace scenes {
 namespace {
 
 using engine::Point;
-
-struct Hairstyle {
-    HairType type;
-    Point parting;      ///< From the centre of the screen. The locks nearest to it lie on top.
-    engine::Rect face;  ///< From the head's point.
-};
-
-constexpr PerGirl<Hairstyle> hairstyles{
-    {HairType::loose_curly, {-50, -200}, {.left = -58, .top = -185, .right = 55, .bottom = -105}},
-    {HairType::curly, {0, -200}, {.left = -67, .top = -190, .right = 62, .bottom = -112}},
-    {HairType::straight, {50, -200}, {.left = -58, .top = -185, .right = 54, .bottom = -108}},
-};
 
 bool lies_below(const engine::Node& a, const engine::Node& b) {
     return static_cast<const Strand&>(a).index > static_cast<const Strand&>(b).index;

@@ -1,6 +1,6 @@
 #include "scenes/game/hair/strand.hpp"
 
-#include <array>
+#include <cstddef>
 
 #include "engine/display/group.hpp"
 #include "scenes/game/colours.hpp"
@@ -8,22 +8,16 @@
 namespace scenes {
 namespace {
 
-struct Look {
-    const char* picture;
-    float width;
-    int natural_colour;
-};
+constexpr bool in_order_of_types() {
+    std::size_t position = 0;
+    for (const StrandLook& look : strand_looks) {
+        if (static_cast<std::size_t>(look.type) != position++) return false;
+    }
+    return position == static_cast<std::size_t>(HairType::straight) + 1;
+}
+static_assert(in_order_of_types(), "every type of hair needs its look, in the order of HairType");
 
-/// In the order of `HairType`.
-constexpr auto looks = std::to_array<Look>({
-    {"images/hair/curly_hair.png", 29, 7},
-    {"images/hair/loose_curly_hair.png", 24, 6},
-    {"images/hair/straight_hair.png", 18, 3},
-});
-
-constexpr engine::Point root_anchor{0.5F, 0.035F};
-
-const Look& look_of(HairType type) { return looks.at(static_cast<std::size_t>(type)); }
+const StrandLook& look_of(HairType type) { return strand_looks.at(static_cast<std::size_t>(type)); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/display/image.hpp"
 #include "scenes/game/hair/hair_layout.hpp"
+#include "scenes/game/hair/hair_tables.hpp"
 
 namespace scenes {
 
@@ -14,7 +15,7 @@ namespace scenes {
 /// rotation 0 and length 1 it hangs straight down, uncut. It takes touches also while it is trimmed away.
 class Strand final : public engine::Image {
 public:
-    static constexpr float full_length = 223;
+    static constexpr float full_length = strand_length;
 
     /// The comb's hold on a lock.
     struct Hold {

@@ -1,6 +1,6 @@
 #include "scenes/game/makeup/face.hpp"
 
-#include "scenes/game/makeup/face_layout.hpp"
+#include "scenes/game/makeup/face_tables.hpp"
 
 namespace scenes {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/display/rectangle.hpp"
 #include "scenes/game/colours.hpp"
-#include "scenes/game/makeup/face_layout.hpp"
+#include "scenes/game/makeup/face_tables.hpp"
 
 namespace scenes {
 namespace {
@@ -13,11 +13,6 @@ using engine::Group;
 using engine::Image;
 using engine::Size;
 using Pair = FaceLayout::Pair;
-
-constexpr Size eye_size{27, 27};
-constexpr Size eye_white_size{150, 50};
-constexpr Size blush_size{69, 48};
-constexpr int first_blush = 5;
 
 Image& add_piece(Group& face, const std::string& picture, Size size, engine::Point from_head) {
     return face.add_at<Image>(head_point + from_head, picture, size);
