@@ -21,17 +21,17 @@ CLEAN_MARKS = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") /
 
 
 @functools.cache
-def own_includes(file):
-    headers = (SOURCES / name for name in re.findall(r'#\s*include\s*"(.+?)"', file.read_text()))
-    return [header for header in headers if header.exists()]
+def own_includes(file, roots):
+    names = re.findall(r'#\s*include\s*"(.+?)"', file.read_text())
+    return [root / name for name in names for root in roots if (root / name).exists()]
 
 
-def with_headers(file):
+def with_headers(file, roots):
     found, waiting = set(), [file]
     while waiting:
         if (next_file := waiting.pop()) not in found:
             found.add(next_file)
-            waiting += own_includes(next_file)
+            waiting += own_includes(next_file, roots)
     return sorted(found)
 
 
@@ -40,15 +40,16 @@ def tool_and_rules():
     return subprocess.check_output([CLANG_TIDY, "--version"]) + (ROOT / ".clang-tidy").read_bytes()
 
 
-def clean_mark(entry):
+def clean_mark(entry, build):
     digest = hashlib.sha256(tool_and_rules() + entry["command"].replace(str(ROOT), "").encode())
-    for file in with_headers(Path(entry["file"])):
+    # The tables that the build writes from the data files are headers like any other.
+    for file in with_headers(Path(entry["file"]), (SOURCES, build.resolve() / "generated")):
         digest.update(file.read_bytes())
     return CLEAN_MARKS / digest.hexdigest()
 
 
 def is_clean(entry, build):
-    mark = clean_mark(entry)
+    mark = clean_mark(entry, build)
     if mark.exists():
         return True
     run = subprocess.run([CLANG_TIDY, "-p", build, "--quiet", entry["file"]], capture_output=True, text=True)
