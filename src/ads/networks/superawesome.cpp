@@ -7,11 +7,7 @@ namespace ads {
 namespace {
 
 StatusTable statuses() {
-    return standard_statuses()
-        .without(ad_type::banner)
-        .renamed(ad_type::interstitial, "opened", "displayed")
-        .without(ad_type::rewardedVideo, "show_video_aborted")
-        .with({ad_type::rewardedVideo, "closed", outcome::closed, "rewarded_closed"});
+    return displaying_statuses({ad_type::rewardedVideo, "closed", outcome::closed, "rewarded_closed"});
 }
 
 /// Interstitials, skippable videos and rewarded videos. Every call names its ad by `pid`, and nothing happens
