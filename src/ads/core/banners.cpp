@@ -18,19 +18,12 @@ bool Banners::show_banner(Step step, Asker asker) {
     show_banner_border();
     if (!serving_.gate.can_serve(AdType::banner)) return false;
 
-    if ((step == Step::next || road_map_.counter() == RoadMap::none) && !road_map_.advance()) {
+    if (!road_map_.move_on(step == Step::next)) {
         debug_("stop show banner loop at counter: {}", road_map_.next_position());
         serving_.gate.set_preload_timer(AdType::banner, serving_.state.timings.LOOP_RESTART_DELAY);
         return false;
     }
-
-    const Hook& hook = *road_map_.current();
-    const ProviderLibrary* const library = serving_.providers.started(hook.p);
-    if (library == nullptr || serving_.is_resting(hook)) {
-        try_next_();
-    } else if (library->load_banner) {
-        library->load_banner(hook);
-    }
+    serving_.ask_current(AdType::banner, &ProviderLibrary::load_banner, [this] { try_next_(); });
     return true;
 }
 

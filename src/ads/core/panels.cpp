@@ -9,18 +9,11 @@ Panels::Panels(Serving serving)
 
 void Panels::preload_panel(Step step) {
     if (!serving_.can_walk(AdType::panel)) return;
-    if ((step == Step::next || road_map_.counter() == RoadMap::none) && !road_map_.advance()) {
+    if (!road_map_.move_on(step == Step::next)) {
         debug_("stop load panel loop at counter: {}", road_map_.next_position());
         return;
     }
-
-    const Hook& hook = *road_map_.current();
-    const ProviderLibrary* const library = serving_.providers.started(hook.p);
-    if (library == nullptr || serving_.is_resting(hook)) {
-        try_next_();
-    } else if (library->load_panel) {
-        library->load_panel(hook);
-    }
+    serving_.ask_current(AdType::panel, &ProviderLibrary::load_panel, [this] { try_next_(); });
 }
 
 bool Panels::show_panel(Asker asker) {

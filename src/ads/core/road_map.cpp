@@ -29,7 +29,8 @@ bool RoadMap::move_to(Position position) {
     return true;
 }
 
-bool RoadMap::advance() {
+bool RoadMap::move_on(bool asked) {
+    if (!asked && counter_ != none) return true;
     if (ends_pass(next_position())) {
         end_pass();
         return false;

@@ -41,8 +41,9 @@ public:
     bool ends_pass(Position position) const { return starting_id_ == position || retrying_skipped_; }
     /// Begins a pass when none is open, and answers whether it did.
     bool move_to(Position position);
-    /// Moves to the next position, or else ends the pass and answers false.
-    bool advance();
+    /// Moves to the next position when asked to, or when none is current. False, and the pass is over, when
+    /// that position began it.
+    bool move_on(bool asked);
     void end_pass() { starting_id_.reset(); }
     void start_from_top();
 

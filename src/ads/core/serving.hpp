@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ads/core/core_state.hpp"
 #include "ads/core/providers.hpp"
 #include "ads/core/serving_gate.hpp"
@@ -26,6 +28,19 @@ struct Serving {
         if (!gate.can_serve(type)) return false;
         if (!state.road_map[type].exists()) core_log(context)("no {} road_map", to_text(type));
         return state.road_map[type].exists();
+    }
+
+    /// Asks the provider of the type's current hook for an ad by `load`, or moves on by `next` where that
+    /// hook cannot be asked now. A provider without such an operation holds the walk where it is.
+    void ask_current(AdType type, ProviderLibrary::Operation ProviderLibrary::* load,
+                     const std::function<void()>& next) const {
+        const Hook& hook = *state.road_map[type].current();
+        const ProviderLibrary* const library = providers.started(hook.p);
+        if (library == nullptr || is_resting(hook)) {
+            next();
+        } else if (library->*load) {
+            (library->*load)(hook);
+        }
     }
 
     /// Hears the ad events of a type for as long as that type has a road map.

@@ -7,11 +7,8 @@ namespace ads {
 namespace {
 
 StatusTable statuses() {
-    return standard_statuses()
-        .without(ad_type::banner)
-        .renamed(ad_type::interstitial, "opened", "displayed")
-        .without(ad_type::rewardedVideo, "show_video_aborted")
-        .with({ad_type::rewardedVideo, "show_video_cancelled", outcome::no_reward, "rewarded_cancelled"});
+    return displaying_statuses(
+        {ad_type::rewardedVideo, "show_video_cancelled", outcome::no_reward, "rewarded_cancelled"});
 }
 
 /// Interstitials and rewarded videos. `sid` is a zone, and a hook need not have one.

@@ -14,11 +14,8 @@ constexpr const char* rewarded_test_id = "testr5j0b8yf2s";
 constexpr const char* banner_test_id = "testg1t6e3ua9l";
 
 StatusTable statuses() {
-    return standard_statuses()
-        .without(ad_type::banner)
-        .renamed(ad_type::interstitial, "opened", "displayed")
-        .without(ad_type::rewardedVideo, "show_video_aborted")
-        .with({ad_type::rewardedVideo, "show_video_cancelled", outcome::no_reward, "rewarded_cancelled"});
+    return displaying_statuses(
+        {ad_type::rewardedVideo, "show_video_cancelled", outcome::no_reward, "rewarded_cancelled"});
 }
 
 /// Interstitials, rewarded videos and banners on Android. Loads name a slot by `pid`, or by a test id.

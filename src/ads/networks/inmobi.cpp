@@ -1,6 +1,5 @@
 #include "plugins/ad_networks/inmobi.hpp"
 
-#include "ads/networks/frame/banner.hpp"
 #include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
@@ -37,12 +36,7 @@ public:
         offer_readiness(Entry::announced,
                         [this](auto& hook) { return hook.pid && plugin_.is_video_loaded(hook.pid); });
 
-        offer(load_banner, {.only_if = has_pid}, [this](auto& hook) {
-            call_or_print(plugin_.load_banner, "load_banner not implemented", hook.pid,
-                          banner_alignment(hook));
-        });
-        offer(show_banner, [this] { call_or_print(plugin_.show_banner, "show_banner not implemented"); });
-        offer(hide_banner, [this] { call_or_print(plugin_.hide_banner, "hide_banner not implemented"); });
+        offer_banners_if_implemented(plugin_, &Hook::pid);
 
         offer_system_events();
     }

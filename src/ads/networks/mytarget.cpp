@@ -1,6 +1,5 @@
 #include "plugins/ad_networks/mytarget.hpp"
 
-#include "ads/networks/frame/banner.hpp"
 #include "ads/networks/frame/network_panel.hpp"
 #include "ads/networks/makers.hpp"
 
@@ -27,12 +26,7 @@ public:
         });
         offer_readiness(Entry::announced, [this] { return rewarded_video_preloaded; });
 
-        offer(load_banner, {.only_if = has_sid}, [this](auto& hook) {
-            call_or_print(plugin_.load_banner, "load_banner not implemented", hook.sid,
-                          banner_alignment(hook));
-        });
-        offer(show_banner, [this] { call_or_print(plugin_.show_banner, "show_banner not implemented"); });
-        offer(hide_banner, [this] { call_or_print(plugin_.hide_banner, "hide_banner not implemented"); });
+        offer_banners_if_implemented(plugin_, &Hook::sid);
 
         offer_system_events();
     }

@@ -7,11 +7,7 @@ namespace ads {
 namespace {
 
 StatusTable statuses() {
-    return standard_statuses()
-        .without(ad_type::banner)
-        .renamed(ad_type::interstitial, "opened", "displayed")
-        .without(ad_type::rewardedVideo, "show_video_aborted")
-        .with({ad_type::rewardedVideo, "closed", outcome::closed, "rewarded_closed"});
+    return displaying_statuses({ad_type::rewardedVideo, "closed", outcome::closed, "rewarded_closed"});
 }
 
 /// Interstitials, skippable videos and rewarded videos. Every call names its ad by `pid`, and nothing happens
@@ -64,11 +60,8 @@ private:
         panel.button("Test mode on", [this] { plugin_.set_test_mode(true); });
         panel.button("Test mode off", [this] { plugin_.set_test_mode(false); });
         panel.button("Check webview", plugin_.check_webview);
-        panel.toggle([this] { return webview_check_ ? "Disable webview chk" : "Enable webview chk"; },
-                     [this] {
-                         webview_check_ = !webview_check_;
-                         plugin_.set_webview_check(webview_check_);
-                     });
+        panel.switch_toggle(webview_check_, "Enable webview chk", "Disable webview chk",
+                            plugin_.set_webview_check);
     }
 
     const plugins::Superawesome plugin_{load_plugin(plugins::Superawesome::name)};

@@ -62,12 +62,10 @@ private:
         panel.query("Video ready",
                     std::bind_front(plugin_.is_skippable_video_loaded, panel.params.video_params.sid));
         panel.rewarded_buttons();
-        panel.toggle([this] { return sdk_debug_ ? "Disable API debug" : "Enable API debug"; },
-                     [this] {
-                         sdk_debug_ = !sdk_debug_;
-                         debug_("set API debug (wont work if global debug is off): {}", sdk_debug_);
-                         plugin_.SetDebugMode(settings_.debug, sdk_debug_);
-                     });
+        panel.switch_toggle(sdk_debug_, "Enable API debug", "Disable API debug", [this](bool on) {
+            debug_("set API debug (wont work if global debug is off): {}", on);
+            plugin_.SetDebugMode(settings_.debug, on);
+        });
     }
 
     const plugins::Unityads plugin_{load_plugin(plugins::Unityads::name)};

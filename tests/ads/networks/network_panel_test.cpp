@@ -61,4 +61,15 @@ TEST(NetworkPanel, ReplacesABannerAndReportsReadiness) {
     EXPECT_EQ(rig.transcript(), "");
 }
 
+TEST(NetworkPanel, ASwitchHandsOverEachNewStateAndNamesTheNext) {
+    NetworkRig rig;
+    rig.start("superawesome").test(8, 4);
+
+    rig.tap("Enable webview chk");
+    EXPECT_EQ(rig.transcript(), "set_webview_check(true)");
+    rig.tap("Disable webview chk");
+    EXPECT_EQ(rig.transcript(), "set_webview_check(false)");
+    EXPECT_TRUE(rig.shows("Enable webview chk"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/ads_utils.hpp"
+#include "ads/networks/frame/banner.hpp"
 #include "ads/networks/frame/network_services.hpp"
 #include "ads/networks/frame/status_table.hpp"
 #include "ads/provider_library.hpp"
@@ -113,6 +114,19 @@ protected:
         } else {
             debug_("{}", line);
         }
+    }
+
+    /// Banners of a plugin that may lack them, loaded by the hook's id `id`. A call that it lacks says so.
+    void offer_banners_if_implemented(const auto& plugin, std::optional<std::string> Hook::* id) {
+        const Manner with_id{.only_if = [id](const Hook& hook) { return (hook.*id).has_value(); }};
+        offer(load_banner, with_id, [this, &plugin, id](const Hook& hook) {
+            call_or_print(plugin.load_banner, "load_banner not implemented", hook.*id,
+                          banner_alignment(hook));
+        });
+        offer(show_banner,
+              [this, &plugin] { call_or_print(plugin.show_banner, "show_banner not implemented"); });
+        offer(hide_banner,
+              [this, &plugin] { call_or_print(plugin.hide_banner, "hide_banner not implemented"); });
     }
 
     void log(std::string_view action) const;

@@ -41,6 +41,15 @@ void NetworkPanel::toggle(const std::function<std::string()>& label, Action acti
     });
 }
 
+void NetworkPanel::switch_toggle(bool& on, const std::string& turn_on, const std::string& turn_off,
+                                 std::function<void(bool)> hand_over) {
+    toggle([&on, turn_on, turn_off] { return on ? turn_off : turn_on; },
+           [&on, hand_over = std::move(hand_over)] {
+               on = !on;
+               hand_over(on);
+           });
+}
+
 void NetworkPanel::query(const std::string& label, Query ask) {
     button(label, [this, label, ask = std::move(ask)] { debug_("{}: {}", label, ask()); });
 }

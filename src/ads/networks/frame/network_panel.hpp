@@ -41,6 +41,10 @@ public:
     /// Its label follows a state that the action changes.
     void toggle(const std::function<std::string()>& label, Action action);
 
+    /// Flips `on` and hands it over. The label says what the next press does.
+    void switch_toggle(bool& on, const std::string& turn_on, const std::string& turn_off,
+                       std::function<void(bool)> hand_over);
+
     /// Prints the answer.
     void query(const std::string& label, Query ask);
 

@@ -59,4 +59,12 @@ StatusTable standard_statuses() {
     };
 }
 
+StatusTable displaying_statuses(const StatusTable::Row& in_place_of_aborted) {
+    return standard_statuses()
+        .without(ad_type::banner)
+        .renamed(ad_type::interstitial, "opened", "displayed")
+        .without(ad_type::rewardedVideo, "show_video_aborted")
+        .with(in_place_of_aborted);
+}
+
 }  // namespace ads

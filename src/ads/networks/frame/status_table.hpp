@@ -61,4 +61,8 @@ private:
 /// The words that most plugins use, for interstitials, rewarded videos and banners.
 StatusTable standard_statuses();
 
+/// The words of the plugins that say "displayed" when an interstitial opens, report on no banners, and have
+/// a word of their own in place of "show_video_aborted".
+StatusTable displaying_statuses(const StatusTable::Row& in_place_of_aborted);
+
 }  // namespace ads
