@@ -114,18 +114,23 @@ TEST(HouseProvider, AReadyCreativeAnswersInsideTheCall) {
     EXPECT_EQ(rig.ad_events.events.back().action, Action::is_loaded);
 }
 
-TEST(HouseProvider, ACachedTemplateServesUntilANewerOneIsNeeded) {
+TEST(HouseProvider, ACachedTemplateServesWhileItHasALayoutAndNoNewerOneIsNeeded) {
     struct Case {
         const char* stored;
         Json needed;
         bool fetched;
     };
-    for (const auto& [stored, needed, fetched] : std::vector<Case>{{R"({"version": 3})", 3, false},
-                                                                   {R"({"version": "3"})", "2", false},
-                                                                   {R"({"version": 3})", 4, true},
-                                                                   {R"({"version": 3})", "new", true},
-                                                                   {R"({"version": "x"})", 1, true},
-                                                                   {R"({"version": 3)", 3, true}}) {
+    const std::vector<Case> cases{
+        {R"({"version": 3, "layout": {}})", 3, false},
+        {R"({"version": "3", "layout": {}})", "2", false},
+        {R"({"version": 3, "layout": {}})", 4, true},
+        {R"({"version": 3, "layout": {}})", "new", true},
+        {R"({"version": "x", "layout": {}})", 1, true},
+        {R"({"version": 3, "layout": {})", 3, true},
+        {R"({"version": 3})", 3, true},
+        {R"({"version": 3, "layout": 1})", 3, true},
+    };
+    for (const auto& [stored, needed, fetched] : cases) {
         SCOPED_TRACE(stored + needed.dump());
         HouseRig rig({.documents = {{"xpcache/plain.json", stored}, {"xpcache/button-hd.png", "old"}}});
         rig.creative["tpl_version"] = needed;
@@ -164,6 +169,9 @@ TEST(HouseProvider, EveryBadAnswerEndsTheLoadAndLeavesNoPicture) {
          "Error: layout template failed",
          "5"},
         {"&tpl=", {.status = 200, .body = R"({"template": {}})"}, "Error: layout template failed"},
+        {"&tpl=",
+         {.status = 200, .body = R"({"success": 1, "template": {"version": 3}})"},
+         "Error: layout template failed"},
         {"button", {.network_error = "Reset"}, "Reset"},
         {"button", {.status = 206, .headers = png, .body = picture}, "asset status: 206"},
         {"button",
