@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <set>
 
 #include "ads/core/ads_core.hpp"
 #include "engine/data/json.hpp"
@@ -185,12 +186,16 @@ const std::vector<Mutation> mutations{
     {"a_path", a_path},
 };
 
-/// The fields of a document by their role. A list's first entry stands for the others, and a key has one
-/// role in all the items of a template.
+/// The fields of a document by their role. A list's first and last entries stand for the others, for code
+/// may trust the rest once the first is sound; and a key has one role in all the items of a template.
 void collect_fields(const Json& value, const Pointer& at, std::map<std::string, std::vector<Pointer>>& roles,
                     const std::string& role = "") {
     if (!at.empty()) roles[role].push_back(at);
-    if (value.is_array() && !value.empty()) collect_fields(value[0], at / 0, roles, role + "/0");
+    if (value.is_array() && !value.empty()) {
+        for (const std::size_t index : std::set<std::size_t>{0, value.size() - 1}) {
+            collect_fields(value[index], at / index, roles, role + "/" + std::to_string(index));
+        }
+    }
     if (!value.is_object()) return;
     for (const auto& [key, inner] : value.items()) {
         if (role == "/s" && key != "play") continue;
@@ -204,7 +209,7 @@ void mutate(Json& document, const Pointer& field, const Mutation& mutation) {
     if (const auto value = mutation.of(document[field])) {
         document[field] = *value;
     } else if (parent.is_array()) {
-        parent.erase(0);
+        parent.erase(std::stoul(field.back()));
     } else {
         parent.erase(field.back());
     }
