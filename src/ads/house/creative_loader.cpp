@@ -5,6 +5,7 @@
 #include "ads/house/house_ads.hpp"
 #include "ads/house/view/layout_template.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "shell/storage/picture_name.hpp"
 #include "shell/storage/table_files.hpp"
 
@@ -82,8 +83,9 @@ void CreativeLoader::on_creative_request(const Response& response) {
         queue_pictures();
         return;
     }
-    request_ = context_.engine.network.get(base_query_ + "&tpl=" + *creative_.template_name,
-                                           [this](const auto& next) { on_template_request(next); });
+    request_ =
+        context_.engine.network.get(base_query_ + "&tpl=" + engine::query_value(*creative_.template_name),
+                                    [this](const auto& next) { on_template_request(next); });
 }
 
 bool CreativeLoader::is_template_cached() const {

@@ -99,6 +99,22 @@ TEST(HouseProvider, ReportsMakeDoWithoutRequestIdSkuOrPixel) {
                                      base + "&cn=clicked&rid=nil"));
 }
 
+TEST(HouseProvider, WhatTheServerNamesStaysOneValueOfTheQuery) {
+    HouseRig rig;
+    rig.hook.pid = "15&s=itunes";
+    rig.answer["request_id"] = "7&cn=clicked";
+    rig.creative["template"] = "plain&cn=displayed.json";
+    rig.show_ad();
+
+    const std::string escaped_base = endpoint + "?o=portrait&s=play&aaid=" + token(nil_id) +
+                                     "&w=320&h=640&a=15%26s%3Ditunes&q=-hd&app_version=1.39"
+                                     "&app_version_string=1.39.0&build=2026.1";
+    EXPECT_THAT(rig.http.requested, IsSupersetOf({escaped_base + "&tpl=plain%26cn%3Ddisplayed.json",
+                                                  escaped_base + "&cn=loaded&rid=7%26cn%3Dclicked",
+                                                  escaped_base + "&cn=displayed&rid=7%26cn%3Dclicked"}));
+    EXPECT_TRUE(rig.shows("xpcache/button.png"));
+}
+
 TEST(HouseProvider, AReadyCreativeAnswersInsideTheCall) {
     HouseRig rig;
     EXPECT_FALSE(rig.provider.is_interstitial_loaded());
