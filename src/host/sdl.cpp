@@ -8,7 +8,8 @@
 extern "C" int dlclose(void* /*library*/) { return 0; }
 
 // SDL opens the desktop's message bus along with a window, and leaves some of that library's memory behind.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// The sound library leaks its decoder's state when an Ogg file ends inside its headers, as a damaged one may.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:vorbis_info_init"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <set>
 
 #include "ads/core/ads_core.hpp"
 #include "engine/data/json.hpp"
@@ -14,6 +15,21 @@ using engine::Json;
 using Pointer = Json::json_pointer;
 using Spoiler = std::function<void(Answer&)>;
 
+/// No build shows the house banner: banners are off, and it gives way to a network's. Here they are on once
+/// the ads settings have come, and the developer panel asks for it.
+bool see_the_house_banner(AppRig& game, outings::Look look) {
+    game.wait(2s);
+    ads::AdsCore& core = game.app.lib_ads();
+    core.banners().tandrel_banner_disabled = false;
+    {
+        const engine::Owned panel = own(core.test({80, -40}));
+        game.tap("Tandrel banner");
+    }
+    game.wait(2s);
+    look(game);
+    return game.shows("drumble_dino_portrait.png");
+}
+
 struct Endpoint {
     std::string name;
     std::string path;  ///< Or its beginning.
@@ -23,6 +39,7 @@ struct Endpoint {
     /// Every exchange costs a handshake.
     void spare_the_others(Launch& launch) const {
         if (path != endpoints::remote_config) launch.set("disable_remote_config", "true");
+        if (outing == see_the_house_banner) launch.set("banners_disabled", "false");
         if (outing != outings::read_the_notice) launch.set("hide_gdpr_notice", "true");
         if (path == endpoints::remote_config) return;
         launch.set("more_tandrel_games", outing == outings::browse_more_games ? "true" : "false");
@@ -36,7 +53,6 @@ struct Endpoint {
     }
 };
 
-// The house banner is not among them: nothing in the app asks for it.
 const std::vector<Endpoint> documents{
     {"remote_config", endpoints::remote_config, "", outings::browse_more_games},
     {"privacy_notice", endpoints::gdpr_config, "", outings::read_the_notice},
@@ -45,6 +61,7 @@ const std::vector<Endpoint> documents{
     {"template", endpoints::house_ads, "tpl", outings::see_an_ad},
     {"promotion", endpoints::promotion, "", outings::browse_the_gallery},
     {"app_list", endpoints::app_list, "", outings::browse_more_games},
+    {"house_banner", endpoints::house_banner, "", see_the_house_banner},
 };
 const std::vector<Endpoint> others{
     {"report", endpoints::house_ads, "cn", outings::see_an_ad},
@@ -53,9 +70,11 @@ const std::vector<Endpoint> others{
     {"ad_picture", "/house/", "", outings::see_an_ad},
     {"promotion_picture", "/promotion/", "", outings::browse_the_gallery},
     {"list_icon", "/new_icons/", "", outings::browse_more_games},
+    {"banner_picture", "/plovix/banners/", "", see_the_house_banner},
 };
 
-/// The maker's answer, with its lists of apps cut to two. A name that tries to escape is served as well.
+/// The maker's answer, with its lists of apps cut to two, and a banner among the ads' hooks, for the runs in
+/// which banners are on. A name that tries to escape is served as well.
 Answer good_answer(const ServedRequest& request) {
     if (request.path.find("escape") != std::string::npos) {
         return MakerServer::default_answer({.path = "/house/ad_close.png"});
@@ -68,6 +87,18 @@ Answer good_answer(const ServedRequest& request) {
         Json document = Json::parse(answer.body);
         Json& apps = document[request.path == endpoints::promotion ? "assets_data" : "games"];
         apps.erase(apps.begin() + 2, apps.end());
+        answer.body = document.dump();
+    }
+    if (request.path == endpoints::ads_settings) {
+        Json document = Json::parse(answer.body);
+        Json& hooks = document["s"]["play"];
+        hooks.insert(hooks.begin() + 1, Json{{"p", "ironsource"},
+                                             {"pid", "ironsource-pid"},
+                                             {"sid", "ironsource-sid"},
+                                             {"pr", 1},
+                                             {"s", 1},
+                                             {"ty", "banner"},
+                                             {"yAlign", "bottom"}});
         answer.body = document.dump();
     }
     return answer;
@@ -185,12 +216,16 @@ const std::vector<Mutation> mutations{
     {"a_path", a_path},
 };
 
-/// The fields of a document by their role. A list's first entry stands for the others, and a key has one
-/// role in all the items of a template.
+/// The fields of a document by their role. A list's first and last entries stand for the others, for code
+/// may trust the rest once the first is sound; and a key has one role in all the items of a template.
 void collect_fields(const Json& value, const Pointer& at, std::map<std::string, std::vector<Pointer>>& roles,
                     const std::string& role = "") {
     if (!at.empty()) roles[role].push_back(at);
-    if (value.is_array() && !value.empty()) collect_fields(value[0], at / 0, roles, role + "/0");
+    if (value.is_array() && !value.empty()) {
+        for (const std::size_t index : std::set<std::size_t>{0, value.size() - 1}) {
+            collect_fields(value[index], at / index, roles, role + "/" + std::to_string(index));
+        }
+    }
     if (!value.is_object()) return;
     for (const auto& [key, inner] : value.items()) {
         if (role == "/s" && key != "play") continue;
@@ -204,7 +239,7 @@ void mutate(Json& document, const Pointer& field, const Mutation& mutation) {
     if (const auto value = mutation.of(document[field])) {
         document[field] = *value;
     } else if (parent.is_array()) {
-        parent.erase(0);
+        parent.erase(std::stoul(field.back()));
     } else {
         parent.erase(field.back());
     }

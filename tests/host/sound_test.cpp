@@ -75,6 +75,10 @@ TEST_F(Sound, BothOfTheGamesFormatsAreHeardAndNothingElseLoads) {
     EXPECT_THAT(rig.names(Kind::sound), testing::ElementsAre("sfx/button.ogg", "sfx/button.caf"));
     EXPECT_FALSE(speaker.load("sfx/absent.ogg"));
     EXPECT_FALSE(speaker.load("items.json"));
+
+    const std::string whole = disk.read(host::Path(VELMORA_RESOURCES) / "sfx/button.ogg").value_or("");
+    rig.device.write("cut.ogg", whole.substr(0, whole.size() * 3 / 4));
+    EXPECT_FALSE(speaker.load(engine::document("cut.ogg"))) << "a sound cut short has no length to go by";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "shell/storage/table_files.hpp"
 
 namespace ads {
@@ -57,8 +58,9 @@ std::string SettingsSource::query() const {
 
     std::string query =
         fmt::format("?app={}&store={}&version={}&app_version={}&app_version_string={}&build={}",
-                    settings.more_games_app_id, to_text(settings.targetPlatform), get_settings_version(),
-                    settings.app_version, device.app_version_string, device.build);
+                    settings.more_games_app_id, to_text(settings.targetPlatform),
+                    engine::query_value(get_settings_version()), settings.app_version,
+                    device.app_version_string, device.build);
     if (device.android_api_level) query += fmt::format("&api={}", *device.android_api_level);
     query += session_.coppa_is_false() ? "&as=1" : "&as=0";
     if (settings.admob_mediation || settings.ironsource_mediation) query += "&med=1";

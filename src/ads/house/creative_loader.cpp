@@ -3,7 +3,9 @@
 #include "ads/house/cache.hpp"
 #include "ads/house/endpoint.hpp"
 #include "ads/house/house_ads.hpp"
+#include "ads/house/view/layout_template.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "shell/storage/picture_name.hpp"
 #include "shell/storage/table_files.hpp"
 
@@ -81,8 +83,9 @@ void CreativeLoader::on_creative_request(const Response& response) {
         queue_pictures();
         return;
     }
-    request_ = context_.engine.network.get(base_query_ + "&tpl=" + *creative_.template_name,
-                                           [this](const auto& next) { on_template_request(next); });
+    request_ =
+        context_.engine.network.get(base_query_ + "&tpl=" + engine::query_value(*creative_.template_name),
+                                    [this](const auto& next) { on_template_request(next); });
 }
 
 bool CreativeLoader::is_template_cached() const {
@@ -93,8 +96,9 @@ bool CreativeLoader::is_template_cached() const {
     const engine::File file = cached(*creative_.template_name);
     if (!context_.engine.files.exists(file)) return verdict(false, "no local file");
 
+    // A template that could draw nothing would pass for loaded, and fail only when the ad is due.
     const auto stored = shell::utils::loadTable(context_.engine.files, file.name);
-    if (!stored) return verdict(false, "bad local file");
+    if (!stored || !read_layout_template(*stored)) return verdict(false, "bad local file");
 
     const auto version = json::number(json::field(*stored, "version"));
     const auto needed = creative_.tpl_version;
@@ -111,7 +115,7 @@ void CreativeLoader::on_template_request(const Response& response) {
 
     const Json answer = json::decode(response.body).value_or(Json{});
     const Json& record = json::field(answer, "template");
-    if (json::is_set(json::field(answer, "success")) && record.is_structured() &&
+    if (json::is_set(json::field(answer, "success")) && read_layout_template(record) &&
         shell::utils::saveTable(context_.engine.files, record, cached(*creative_.template_name).name)) {
         queue_pictures();
         return;

@@ -43,9 +43,9 @@ std::string base_query(shell::Context context, const Tokens& tokens, const std::
     std::string url =
         fmt::format("{}?o={}&s={}&aaid={}&w={}&h={}&a={}&q={}&app_version={}&app_version_string={}&build={}",
                     endpoint_url(settings), settings.orientation, to_text(settings.targetPlatform),
-                    tokens.aaid(), engine::format_number(width), engine::format_number(height), app_id,
-                    shell::Layout(context).getSuffix().suffix, settings.app_version,
-                    device.app_version_string, device.build);
+                    tokens.aaid(), engine::format_number(width), engine::format_number(height),
+                    engine::query_value(app_id), shell::Layout(context).getSuffix().suffix,
+                    settings.app_version, device.app_version_string, device.build);
     if (device.android_api_level) url += fmt::format("&api={}", *device.android_api_level);
     return url;
 }

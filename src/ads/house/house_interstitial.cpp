@@ -6,6 +6,7 @@
 #include "ads/house/house_ads.hpp"
 #include "ads/house/tokens.hpp"
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "engine/display/rectangle.hpp"
 #include "shell/storage/table_files.hpp"
 #include "shell/ui/back_key.hpp"
@@ -113,8 +114,8 @@ void HouseInterstitial::notify(Status status, const Failure& failure) {
 void HouseInterstitial::notify_ad_server(Status status) {
     if (status != Status::loaded && status != Status::displayed && status != Status::clicked) return;
 
-    std::string url =
-        fmt::format("{}&cn={}&rid={}", base_query_, to_text(status), loader_.request_id().value_or("nil"));
+    std::string url = fmt::format("{}&cn={}&rid={}", base_query_, to_text(status),
+                                  engine::query_value(loader_.request_id().value_or("nil")));
     if (status == Status::clicked && loader_.sku()) {
         url += "&asku=" + tokens_.asku(*loader_.sku());
         debug_("{}", url);

@@ -36,6 +36,19 @@ std::string lower_case(std::string_view text) {
     return lowered;
 }
 
+std::string query_value(std::string_view text) {
+    constexpr std::string_view unreserved = "-._~";
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           unreserved.find(character) != std::string_view::npos;
+        escaped += plain ? std::string{character} : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
 std::u32string code_points(std::string_view text) {
     std::u32string points;
     for (std::size_t i = 0; i < text.size();) {

@@ -15,6 +15,9 @@ std::string format_number(double number);
 /// Of the ASCII letters only, whatever the locale.
 std::string lower_case(std::string_view text);
 
+/// As the value of a URL's query must be written: every byte but a letter, a digit and "-._~" as "%XX".
+std::string query_value(std::string_view text);
+
 /// The code points of a UTF-8 text. Broken sequences are skipped.
 std::u32string code_points(std::string_view text);
 

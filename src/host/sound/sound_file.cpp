@@ -5,7 +5,9 @@ namespace host {
 std::optional<SoundFile> SoundFile::open(const Path& path) {
     SoundFile sound;
     sound.file_.reset(sf_open(path.c_str(), SFM_READ, &sound.info_));
-    if (!sound.file_ || sound.info_.frames <= 0) return std::nullopt;
+    // An Ogg file that was cut short tells no length, and would keep its channel for good.
+    const sf_count_t frames = sound.info_.frames;
+    if (!sound.file_ || frames <= 0 || frames == SF_COUNT_MAX) return std::nullopt;
     return sound;
 }
 

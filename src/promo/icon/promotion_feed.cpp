@@ -46,7 +46,9 @@ void PromotionFeed::fetch_what_is_due(bool complete) {
     if (!files_.has_data()) {
         debug_("Load from web because file doesnt exist");
         download_creatives_data();
-    } else if (complete && entries_.empty()) {
+    } else if (complete ? entries_.empty() : !files_.load_entries()) {
+        // A file that holds no list is replaced at once: without its stamp it would never fall due.
+        debug_("Load from web because file holds no data");
         download_creatives_data();
     } else if (files_.age() >= (context_.settings.debug ? 0s : refresh_period)) {
         debug_("Refresh data file after 1 day");

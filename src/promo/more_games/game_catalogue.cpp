@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "promo/events.hpp"
 #include "promo/json_lists.hpp"
 #include "shell/storage/table_files.hpp"
@@ -110,9 +111,9 @@ void GameCatalogue::askForDownload(Ask kind) {
 
 void GameCatalogue::request_list() {
     const shell::Settings& settings = context_.settings;
-    const std::string url = settings.endpoint(fmt::format("/plovix/list.php?store={}&app={}&version={}",
-                                                          to_text(settings.targetPlatform),
-                                                          settings.more_games_app_id, version_.version()));
+    const std::string url = settings.endpoint(
+        fmt::format("/plovix/list.php?store={}&app={}&version={}", to_text(settings.targetPlatform),
+                    settings.more_games_app_id, engine::query_value(version_.version())));
     std::erase_if(requests_, std::logical_not{});
     requests_.push_back(context_.engine.network.get(url, std::bind_front(&GameCatalogue::on_list, this)));
 }

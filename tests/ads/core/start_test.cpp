@@ -62,6 +62,13 @@ TEST(AdsDocument, TheQueryDescribesTheBuildAndTheDocumentInForce) {
         amazon.http.requested,
         ElementsAre("http://tandrel.invalid/ads/get_settings_v3.php?app=dovrelin&store=amazon&version=14"
                     "&app_version=1.39&app_version_string=1.39.7&build=b5&api=19&as=1"));
+
+    // The version is the server's to choose, but not what else the query asks.
+    launch.documents[cache] = ads_document({hook("A", R"({"v": "14&store=play#"})")}).dump();
+    CoreRig odd(launch);
+    odd.wait(1s);
+    EXPECT_THAT(odd.http.requested,
+                ElementsAre(testing::HasSubstr("&store=amazon&version=14%26store%3Dplay%23&app_version=")));
 }
 
 TEST(AdsDocument, AnInvalidAnswerIsStampedAndLeavesTheCacheInForce) {

@@ -99,6 +99,22 @@ TEST(HouseProvider, ReportsMakeDoWithoutRequestIdSkuOrPixel) {
                                      base + "&cn=clicked&rid=nil"));
 }
 
+TEST(HouseProvider, WhatTheServerNamesStaysOneValueOfTheQuery) {
+    HouseRig rig;
+    rig.hook.pid = "15&s=itunes";
+    rig.answer["request_id"] = "7&cn=clicked";
+    rig.creative["template"] = "plain&cn=displayed.json";
+    rig.show_ad();
+
+    const std::string escaped_base = endpoint + "?o=portrait&s=play&aaid=" + token(nil_id) +
+                                     "&w=320&h=640&a=15%26s%3Ditunes&q=-hd&app_version=1.39"
+                                     "&app_version_string=1.39.0&build=2026.1";
+    EXPECT_THAT(rig.http.requested, IsSupersetOf({escaped_base + "&tpl=plain%26cn%3Ddisplayed.json",
+                                                  escaped_base + "&cn=loaded&rid=7%26cn%3Dclicked",
+                                                  escaped_base + "&cn=displayed&rid=7%26cn%3Dclicked"}));
+    EXPECT_TRUE(rig.shows("xpcache/button.png"));
+}
+
 TEST(HouseProvider, AReadyCreativeAnswersInsideTheCall) {
     HouseRig rig;
     EXPECT_FALSE(rig.provider.is_interstitial_loaded());
@@ -114,18 +130,23 @@ TEST(HouseProvider, AReadyCreativeAnswersInsideTheCall) {
     EXPECT_EQ(rig.ad_events.events.back().action, Action::is_loaded);
 }
 
-TEST(HouseProvider, ACachedTemplateServesUntilANewerOneIsNeeded) {
+TEST(HouseProvider, ACachedTemplateServesWhileItHasALayoutAndNoNewerOneIsNeeded) {
     struct Case {
         const char* stored;
         Json needed;
         bool fetched;
     };
-    for (const auto& [stored, needed, fetched] : std::vector<Case>{{R"({"version": 3})", 3, false},
-                                                                   {R"({"version": "3"})", "2", false},
-                                                                   {R"({"version": 3})", 4, true},
-                                                                   {R"({"version": 3})", "new", true},
-                                                                   {R"({"version": "x"})", 1, true},
-                                                                   {R"({"version": 3)", 3, true}}) {
+    const std::vector<Case> cases{
+        {R"({"version": 3, "layout": {}})", 3, false},
+        {R"({"version": "3", "layout": {}})", "2", false},
+        {R"({"version": 3, "layout": {}})", 4, true},
+        {R"({"version": 3, "layout": {}})", "new", true},
+        {R"({"version": "x", "layout": {}})", 1, true},
+        {R"({"version": 3, "layout": {})", 3, true},
+        {R"({"version": 3})", 3, true},
+        {R"({"version": 3, "layout": 1})", 3, true},
+    };
+    for (const auto& [stored, needed, fetched] : cases) {
         SCOPED_TRACE(stored + needed.dump());
         HouseRig rig({.documents = {{"xpcache/plain.json", stored}, {"xpcache/button-hd.png", "old"}}});
         rig.creative["tpl_version"] = needed;
@@ -164,6 +185,9 @@ TEST(HouseProvider, EveryBadAnswerEndsTheLoadAndLeavesNoPicture) {
          "Error: layout template failed",
          "5"},
         {"&tpl=", {.status = 200, .body = R"({"template": {}})"}, "Error: layout template failed"},
+        {"&tpl=",
+         {.status = 200, .body = R"({"success": 1, "template": {"version": 3}})"},
+         "Error: layout template failed"},
         {"button", {.network_error = "Reset"}, "Reset"},
         {"button", {.status = 206, .headers = png, .body = picture}, "asset status: 206"},
         {"button",

@@ -45,5 +45,12 @@ TEST(Utf8, IsCutAndReadByWholeCharacters) {
     EXPECT_EQ(code_points("aé€🎀\x80z\xe2\x82"), U"aé€🎀z");
 }
 
+TEST(QueryValue, CannotEndTheValueOrTheQuery) {
+    EXPECT_EQ(query_value("1.2-beta_3~"), "1.2-beta_3~");
+    EXPECT_EQ(query_value("14&store=x#top"), "14%26store%3Dx%23top");
+    EXPECT_EQ(query_value("a b+/../%é\n"), "a%20b%2B%2F..%2F%25%C3%A9%0A");
+    EXPECT_EQ(query_value(std::string("\0\x7f", 2)), "%00%7F");
+}
+
 }  // namespace
 }  // namespace engine

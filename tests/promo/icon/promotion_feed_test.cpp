@@ -144,6 +144,22 @@ TEST(ThePromotionFeed, ShowsStoredDataAtOnceAndRefreshesItAfterADay) {
     }
 }
 
+TEST(ThePromotionFeed, ReplacesAStoredFileThatHoldsNoListWhetherOrNotItIsStamped) {
+    for (const char* damaged : {R"({"assets_data": [{"app_s)", "[1]", R"({"assets_data": 4})"}) {
+        for (const bool stamped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << damaged << (stamped ? " stamped" : ""));
+            IconRig rig;
+            rig.files.documents[data_file] = damaged;
+            if (stamped) rig.files.documents[stamp_file] = Json{{"last_update", today}}.dump();
+            rig.serve(promotion_of("a"));
+            rig.make_button();
+            rig.wait(6s);
+            EXPECT_EQ(rig.files.documents[data_file], promotion_of("a").dump());
+            EXPECT_EQ(rig.icon(), "a");
+        }
+    }
+}
+
 TEST(ThePromotionFeed, StoresARefreshOnlyWhenItDiffers) {
     const std::vector<std::tuple<const char*, Json, bool>> cases{
         {"/assets_data/0/colour", "red", false},  {"/assets_data/0/icon/shape", "round", false},

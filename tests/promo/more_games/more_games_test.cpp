@@ -229,6 +229,17 @@ TEST(TheMoreGamesList, StopsAtABadIconAndAsksForTheWholeListInTheNextRun) {
     EXPECT_EQ(next.grid(), "abc");
 }
 
+TEST(TheMoreGamesList, SendsTheServersVersionBackAsOneValueOfTheQuery) {
+    MenuRig rig;
+    rig.store("ab", yesterday);
+    rig.files.documents[version_file] = Json{{"version", "8&app=x#y"}, {"last_update", yesterday}}.dump();
+    rig.open();
+    EXPECT_THAT(
+        rig.http.requested,
+        ElementsAre(
+            "https://tandrel.invalid/plovix/list.php?store=play&app=dovrelin&version=8%26app%3Dx%23y"));
+}
+
 TEST(TheMoreGamesList, KeepsTheStoredGamesWhenARefreshBringsNone) {
     for (const auto& [body, requests] : {std::pair{R"({"version": 7, "games": []})", 1U},
                                          {R"({"version": {}, "games": [1, {"url_icon": 2}]})", 1U},
