@@ -19,14 +19,19 @@ MAY_INCLUDE = {
     "host": {"engine", "plugins"},
     "main.cpp": BASE | {"app", "host"},
 }
+# Each scene stands alone: what one must reach of another, app hands it as a callback.
+SIDE_BY_SIDE = {"scenes"}
 HOST_ONLY = re.compile(r"SDL|curl/|openssl/|sndfile|CLI/")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
 
 
-def fault(layer, bracket, header):
+def fault(name, bracket, header):
+    layer = name.parts[1]
     if HOST_ONLY.match(header):
         return None if layer == "host" else "belongs in the host alone"
     target = header.split("/")[0]
+    if layer in SIDE_BY_SIDE and target == layer and header.split("/")[1] != name.parts[2]:
+        return f"lies beside {layer}/{name.parts[2]}"
     if ".." in header.split("/") or (bracket == '"' and target not in MAY_INCLUDE):
         return "is not named from src/"
     if target in MAY_INCLUDE and target != layer and target not in MAY_INCLUDE[layer]:
@@ -41,7 +46,7 @@ def faults_in(file):
         yield f"{name}: lies in no layer"
         return
     for number, line in enumerate(file.read_text().splitlines(), 1):
-        if (include := INCLUDE.match(line)) and (reason := fault(layer, *include.groups())):
+        if (include := INCLUDE.match(line)) and (reason := fault(name, *include.groups())):
             yield f"{name}:{number}: {include[2]} {reason}"
 
 

@@ -4,7 +4,6 @@
 #include "scenes/game/dialogs/exit_game_dialog.hpp"
 #include "scenes/game/game_log.hpp"
 #include "scenes/game/girl_choice.hpp"
-#include "scenes/menu/menu_artwork.hpp"
 #include "shell/analytics/analytics.hpp"
 
 namespace scenes {
@@ -162,13 +161,13 @@ void GameScene::clear_end_effects() {
 void GameScene::go_home() { step_ == Step::girl_choice ? go_to_menu() : new_exit_game_dialog(); }
 
 void GameScene::new_end_game_dialog() {
-    expect_menu_artwork(engine_.display);
+    services_.expect_menu();
     popup_.reset();  // An earlier one must not hear what the new one announces.
     popup_ = engine::own(groups_.popup_group.add<EndGameDialog>(services_, [this] { go_to_menu(); }));
 }
 
 void GameScene::new_exit_game_dialog() {
-    expect_menu_artwork(engine_.display);
+    services_.expect_menu();
     popup_ = engine::own(groups_.popup_group.add<ExitGameDialog>(services_, [this](bool confirmed) {
         popup_.reset();
         if (confirmed) go_to_menu();

@@ -63,11 +63,12 @@ private:
     Backdrop backdrop_{groups_.back_group};
     Zoom zoom_{engine_.tweens, layout_, groups_.scale_group};
     Camera camera_{services_.context, services_.sounds, layout_};
-    Bars bars_{services_.context, groups_};
+    Bars bars_{services_.context, layout_, groups_};
     StepButtons step_buttons_;
 
     Hair hair_{groups_};
-    HairStage hair_stage_{services_.context, services_.sounds, groups_, bars_, effects_, loop_, hair_};
+    HairStage hair_stage_{
+        services_.context, layout_, services_.sounds, groups_, bars_, effects_, loop_, hair_};
     MakeupStage makeup_stage_{services_.sounds, items_, bars_, effects_,
                               Perfume(engine_.events, groups_.back_group, effects_, loop_)};
     ClothingStage clothing_stage_{services_.sounds, items_, bars_, effects_};

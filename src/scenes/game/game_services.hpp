@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/context.hpp"
 
 namespace ads {
@@ -23,6 +25,9 @@ struct GameServices {
     ads::Placements& lib_ads;
     promo::IconPromotion& lib_crosspromo_icon;
     bool& notifications_init_blocked;
+
+    /// Lets the host decode the menu's pictures while a way back to it is on offer.
+    std::function<void()> expect_menu;
 };
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 #include "engine/display/text.hpp"
 #include "engine/widgets/picture_button.hpp"
 #include "promo/more_games/more_games.hpp"
-#include "scenes/game/girl_choice.hpp"
 #include "scenes/menu/menu_artwork.hpp"
 #include "shell/analytics/analytics.hpp"
 #include "shell/notifications/notifications.hpp"
@@ -66,7 +65,7 @@ void MenuScene::enter() {
     switches_->show_stored_music();
     buttons_enabled_ = true;
     wobble();
-    GirlChoice::expect(context_.engine.display);
+    services_.expect_game();
 
     bool& blocked = services_.lib_notification.notifications_init_blocked;
     if (!blocked) blocked = services_.rate_dialog.rateDialog();

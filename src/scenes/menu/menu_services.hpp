@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/context.hpp"
 
 namespace promo {
@@ -30,6 +32,9 @@ struct MenuServices {
     shell::PrivacyNotice& lib_gdpr_notice;
     shell::PrivacyLink& privacy_link;
     promo::MoreGames& lib_crosspromo_v3;
+
+    /// Lets the host decode the pictures that the start button leads to.
+    std::function<void()> expect_game;
 };
 
 }  // namespace scenes

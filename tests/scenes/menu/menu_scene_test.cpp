@@ -36,6 +36,14 @@ TEST(TheMenu, StartsTheGameOnceAfterTheButtonHasBounced) {
     EXPECT_TRUE(rig.shows("button_home_21.png"));
 }
 
+TEST(TheMenu, HasTheChoiceOfGirlsDecodedAheadAtEveryEntry) {
+    ScenesRig rig;
+    EXPECT_EQ(rig.games_expected, 1);
+    come_back_from_the_game(rig);
+    EXPECT_EQ(rig.scene(), "menu");
+    EXPECT_EQ(rig.games_expected, 2);
+}
+
 TEST(TheMenu, WobblesItsStartButtonEveryFewSeconds) {
     ScenesRig rig;
     const auto size = [&] { return rig.find("button_start.png").bounds.size(); };

@@ -4,6 +4,7 @@
 
 #include "engine/display/sprite.hpp"
 #include "shell/ui/loading_spinner.hpp"
+#include "shell/ui/ui_effects.hpp"
 #include "support/shell/shell_rig.hpp"
 
 namespace shell {
@@ -57,6 +58,24 @@ TEST_F(ManagedObjects, AreDestroyedWithAnAncestor) {
     wait(200ms);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(diary, "destroy ");
+}
+
+TEST_F(ManagedObjects, ReleaseOneItemByNameAtItsFullSize) {
+    bool bounced = false;
+    auto& star = object.add_item("star", object.add<engine::Group>());
+    object.items["star"].bounce = ui_effects::bounce(
+        context, star, {.times = {100ms, 100ms}, .scales = {1.5F, 2}, .callback = [&] { bounced = true; }});
+    wait(150ms);
+    ASSERT_GT(star.xScale, 1.5F);
+
+    object.destroy_item("star");
+    object.destroy_item("nothing");
+    EXPECT_TRUE(star.is_removed());
+    EXPECT_EQ(star.xScale, 1);
+    EXPECT_EQ(star.yScale, 1);
+    EXPECT_TRUE(object.items.contains("item"));
+    wait(200ms);
+    EXPECT_FALSE(bounced);
 }
 
 TEST_F(ManagedObjects, PauseTheirTimersTweensAndSpritesOnce) {

@@ -25,11 +25,12 @@ public:
 
     scenes::Groups groups{engine.stage()};
     scenes::Catalogue catalogue{files};
-    scenes::Bars bars{context, groups};
+    scenes::GameLayout layout{context};
+    scenes::Bars bars{context, layout, groups};
     scenes::Effects effects{context, sounds, groups.effect_group};
     scenes::ToolLoop loop{sounds};
     scenes::Hair hair{groups};
-    scenes::HairStage stage{context, sounds, groups, bars, effects, loop, hair};
+    scenes::HairStage stage{context, layout, sounds, groups, bars, effects, loop, hair};
     scenes::Strand& lock = grow_hair();
 
     /// Scrolls the bar to the tool, and taps it.

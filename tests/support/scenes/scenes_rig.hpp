@@ -10,6 +10,8 @@
 #include "promo/icon/icon_promotion.hpp"
 #include "promo/more_games/more_games.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "scenes/game/girl_choice.hpp"
+#include "scenes/menu/menu_artwork.hpp"
 #include "scenes/menu/menu_scene.hpp"
 #include "support/scenes/bar_gestures.hpp"
 #include "support/shell/services_rig.hpp"
@@ -34,12 +36,14 @@ public:
         engine.scenes.add("menu", [this](engine::Group& view) {
             return std::make_unique<scenes::MenuScene>(
                 view, scenes::MenuServices{context, session, sounds, analytics, rate_dialog, lib_notification,
-                                           lib_cmp, lib_gdpr_notice, privacy_link, more_games});
+                                           lib_cmp, lib_gdpr_notice, privacy_link, more_games,
+                                           [this] { expect_game(); }});
         });
         engine.scenes.add("game", [this](engine::Group& view) {
             return std::make_unique<scenes::GameScene>(
-                view, scenes::GameServices{context, sounds, analytics, placements, icon_promotion,
-                                           lib_notification.notifications_init_blocked});
+                view,
+                scenes::GameServices{context, sounds, analytics, placements, icon_promotion,
+                                     lib_notification.notifications_init_blocked, [this] { expect_menu(); }});
         });
         engine.scenes.go_to("menu", {});
         frame();
@@ -52,6 +56,8 @@ public:
     }
 
     FakePlacements placements;
+    int games_expected = 0;  ///< Times that the menu had the game's pictures decoded ahead.
+    int menus_expected = 0;  ///< The same the other way round.
     promo::MoreGames more_games{{context, sounds, back_key, analytics, parental_gate}};
     promo::IconPromotion icon_promotion{{context, sounds, back_key, analytics, parental_gate}};
 
@@ -106,6 +112,16 @@ public:
 
     bool last_played(std::string_view sound) const {
         return speaker.played.back().starts_with("sfx/" + std::string(sound));
+    }
+
+private:
+    void expect_game() {
+        ++games_expected;
+        scenes::GirlChoice::expect(engine.display);
+    }
+    void expect_menu() {
+        ++menus_expected;
+        scenes::expect_menu_artwork(engine.display);
     }
 };
 

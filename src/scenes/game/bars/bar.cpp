@@ -1,11 +1,14 @@
 #include "scenes/game/bars/bar.hpp"
 
+#include "shell/ui/ui_effects.hpp"
+
 namespace scenes {
 namespace {
 
 constexpr float margin_before = 10;
 constexpr float margin_after = 20;
 constexpr float scroll_threshold = 20;
+constexpr float unseen = 0.001F;
 
 }  // namespace
 
@@ -35,6 +38,14 @@ void Bar::centre_row() {
     const float spare = selector_->width() - 2 * margin_before - row().width();
     if (spare <= 0) return;
     for (const auto& node : row().children()) node->x += spare / 2;
+}
+
+void Bar::pop_in(shell::Context context, engine::Image& picture, engine::Milliseconds delay, float peak,
+                 float dip) {
+    picture.set_scale(unseen);
+    shell::ui_effects::bounce(context, picture,
+                              {.times = {delay, 150ms, 100ms, 50ms}, .scales = {unseen, peak, dip, 1}})
+        .detach();
 }
 
 }  // namespace scenes

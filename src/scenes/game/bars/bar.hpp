@@ -5,12 +5,16 @@
 #include "engine/display/image.hpp"
 #include "engine/display/rectangle.hpp"
 #include "engine/widgets/scroll_view.hpp"
+#include "shell/context.hpp"
 
 namespace scenes {
 
 /// A translucent strip across the screen, and a row of buttons that scrolls over it.
 class Bar {
 public:
+    /// How much larger a selected entry is drawn.
+    static constexpr float selected_scale = 1.2F;
+
     Bar(engine::Group& strip_layer, engine::Group& row_layer, const engine::Rect& area,
         engine::Colour colour);
 
@@ -24,6 +28,10 @@ public:
 
     /// Moves a row that leaves room to spare to the middle.
     void centre_row();
+
+    /// Grows a picture from nothing after `delay`, past `peak` and `dip` to its own size.
+    static void pop_in(shell::Context context, engine::Image& picture, engine::Milliseconds delay, float peak,
+                       float dip);
 
 private:
     engine::Owned<engine::Rectangle> selector_;

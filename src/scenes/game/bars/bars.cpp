@@ -15,8 +15,8 @@ engine::Rect navigator_area(const GameLayout& layout) {
 
 }  // namespace
 
-Bars::Bars(shell::Context context, const Groups& groups)
-    : context_(context), groups_(groups), menu_area_(navigator_area(GameLayout(context))) {}
+Bars::Bars(shell::Context context, const GameLayout& layout, const Groups& groups)
+    : context_(context), groups_(groups), menu_area_(navigator_area(layout)) {}
 
 void Bars::build_navigator(const std::vector<NavigatorEntry>& entries, const NavigatorBar::Pick& on_pick) {
     menu_.emplace(context_, groups_, menu_area_, entries, on_pick);

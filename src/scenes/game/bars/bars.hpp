@@ -9,10 +9,12 @@
 
 namespace scenes {
 
+struct GameLayout;
+
 /// The navigator bar, and the side bar that one of its entries may have opened.
 class Bars {
 public:
-    Bars(shell::Context context, const Groups& groups);
+    Bars(shell::Context context, const GameLayout& layout, const Groups& groups);
 
     /// The entries must outlive the bar.
     void build_navigator(const std::vector<NavigatorEntry>& entries, const NavigatorBar::Pick& on_pick);

@@ -1,7 +1,5 @@
 #include "scenes/game/bars/navigator_bar.hpp"
 
-#include "shell/ui/ui_effects.hpp"
-
 namespace scenes {
 namespace {
 
@@ -9,8 +7,6 @@ constexpr engine::Colour strip_colour = engine::rgb(255, 236, 246).with_alpha(0.
 constexpr float first_x = 30;
 constexpr float button_side = 54;
 constexpr float icon_side = 52;
-constexpr float unseen = 0.001F;
-constexpr float selected_scale = 1.2F;
 
 /// A background's icon fills its frame, and is covered by a picture of its own while it is selected.
 bool is_background(const NavigatorEntry& entry) { return !entry.image_file_name_on.empty(); }
@@ -35,17 +31,14 @@ void NavigatorBar::add(shell::Context context, const NavigatorEntry& entry, cons
     selected_img.visible = false;
     if (background) selected_img.to_front();
 
-    icon.set_scale(unseen);
-    shell::ui_effects::bounce(
-        context, icon, {.times = {150ms * entry.index, 150ms, 100ms, 50ms}, .scales = {unseen, 1, 0.7F, 1}})
-        .detach();
+    Bar::pop_in(context, icon, 150ms * entry.index, 1, 0.7F);
     navigator_buttons_.push_back({entry, icon, selected_img});
 }
 
 void NavigatorBar::highlight(int index) {
     for (const Button& button : navigator_buttons_) {
         const bool selected = button.entry.index == index;
-        button.icon.set_scale(selected && !is_background(button.entry) ? selected_scale : 1);
+        button.icon.set_scale(selected && !is_background(button.entry) ? Bar::selected_scale : 1);
         button.selected_img.visible = selected;
     }
 }

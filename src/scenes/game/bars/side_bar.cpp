@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "shell/ui/ui_effects.hpp"
-
 namespace scenes {
 namespace {
 
@@ -13,8 +11,6 @@ constexpr float first_x = 25;
 constexpr float spacing = 50;
 constexpr float frame_side = 36;
 constexpr float icon_side = 32;
-constexpr float unseen = 0.001F;
-constexpr float selected_scale = 1.2F;
 
 }  // namespace
 
@@ -45,16 +41,13 @@ void SideBar::add(shell::Context context, const SideItem& item, const Pick& on_p
     auto& frame = bar_.add_button(x, frame_picture, frame_side, [on_pick, number] { on_pick(number); });
     auto& icon = bar_.add_picture(x, item.picture, icon_side);
     icon.fill = item.tint;
-    icon.set_scale(unseen);
-    shell::ui_effects::bounce(
-        context, icon, {.times = {150ms * before, 150ms, 100ms, 50ms}, .scales = {unseen, 1.1F, 0.95F, 1}})
-        .detach();
+    Bar::pop_in(context, icon, 150ms * before, 1.1F, 0.95F);
     side_buttons_.push_back({number, frame, icon});
 }
 
 void SideBar::highlight(int number) {
     for (const Button& button : side_buttons_) {
-        const float scale = button.number == number ? selected_scale : 1;
+        const float scale = button.number == number ? Bar::selected_scale : 1;
         button.frame.set_scale(scale);
         button.icon.set_scale(scale);
     }

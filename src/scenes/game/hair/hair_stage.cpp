@@ -13,11 +13,11 @@ constexpr auto tool_change_fade = 200ms;
 
 }  // namespace
 
-HairStage::HairStage(shell::Context context, shell::SoundRegistry& sounds, const Groups& groups, Bars& bars,
-                     Effects& effects, ToolLoop& loop, Hair& hair)
+HairStage::HairStage(shell::Context context, const GameLayout& layout, shell::SoundRegistry& sounds,
+                     const Groups& groups, Bars& bars, Effects& effects, ToolLoop& loop, Hair& hair)
     : bars_(bars),
       bubbles_(context.engine, groups),
-      salon_{context, sounds, groups, effects, loop, hair, bubbles_},
+      salon_{context, layout, sounds, groups, effects, loop, hair, bubbles_},
       touch_lost_(context.engine.events.listen<engine::TouchLost>([this](const engine::TouchLost&) {
           if (tool_ != nullptr) tool_->end_stroke();
       })) {}

@@ -20,8 +20,8 @@ struct NavigatorEntry;
 /// The hair stage: the tools of its bar, and the one in hand.
 class HairStage {
 public:
-    HairStage(shell::Context context, shell::SoundRegistry& sounds, const Groups& groups, Bars& bars,
-              Effects& effects, ToolLoop& loop, Hair& hair);
+    HairStage(shell::Context context, const GameLayout& layout, shell::SoundRegistry& sounds,
+              const Groups& groups, Bars& bars, Effects& effects, ToolLoop& loop, Hair& hair);
 
     void on_hair_tool_pick(const NavigatorEntry& entry);
 

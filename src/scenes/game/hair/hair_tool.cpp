@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "scenes/game/game_layout.hpp"
 #include "shell/ui/layout.hpp"
 
 namespace scenes {
@@ -53,7 +52,7 @@ SoundGate HairTool::gate(std::vector<shell::Sound> sounds, SoundGate::Pause paus
 
 bool HairTool::in_band(engine::Point point) const {
     const shell::Layout layout(salon_.context);
-    return point.y >= layout.calcY(band_top) + GameLayout(salon_.context).top_adjust &&
+    return point.y >= layout.calcY(band_top) + salon_.layout.top_adjust &&
            point.y <= layout.calcYBottom(band_bottom);
 }
 

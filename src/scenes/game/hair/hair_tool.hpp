@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/game/effects.hpp"
+#include "scenes/game/game_layout.hpp"
 #include "scenes/game/hair/bubbles.hpp"
 #include "scenes/game/hair/hair.hpp"
 #include "scenes/game/hair/sound_gate.hpp"
@@ -14,6 +15,7 @@ namespace scenes {
 /// What the hair tools work on and with.
 struct Salon {
     shell::Context context;
+    const GameLayout& layout;
     shell::SoundRegistry& sounds;
     const Groups& groups;
     Effects& effects;

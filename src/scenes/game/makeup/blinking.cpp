@@ -5,21 +5,26 @@ namespace {
 
 constexpr float lid_shut = 1;
 constexpr int count_for_quick_blink = 3;
+constexpr engine::Milliseconds quick_blink_delay = 120ms;
+constexpr int min_delay = 4000;  // In milliseconds, between two ordinary blinks.
+constexpr int max_delay = 8000;
 
 }  // namespace
 
 void Blinking::schedule_blink() {
     if (engine_.random.between(1, 10) > 5) ++blink_count_;
 
-    engine::Milliseconds delay = any_time(4000, 8000);
+    // The pace is drawn before the delay, and the quick second blink draws no delay at all.
+    engine::Milliseconds delay = quick_blink_delay;
     if (blink_count_ > count_for_quick_blink) {
         scheduled_ = {.close = 10ms, .hold = any_time(110, 150)};
-        delay = 120ms;
         blink_count_ = 0;
     } else if (blink_count_ == count_for_quick_blink) {
         scheduled_ = {.close = 8ms, .hold = 80ms};
+        delay = any_time(min_delay, max_delay);
     } else {
         scheduled_ = {.close = any_time(10, 20), .hold = any_time(100, 350)};
+        delay = any_time(min_delay, max_delay);
     }
     blink_timer_ = engine_.timers.after(delay, [this] { blink(scheduled_); });
 }

@@ -56,7 +56,7 @@ TEST(TheNavigatorBar, CentresAShortRowExceptOnNook) {
          {std::pair{shell::Target::play, 136.0F}, std::pair{shell::Target::nook, 40.0F}}) {
         support::ShellRig rig({.build = {.target = target}});
         const Groups groups(rig.engine.stage());
-        Bars bars(rig.context, groups);
+        Bars bars(rig.context, GameLayout(rig.context), groups);
         bars.build_navigator(entries, [](const NavigatorEntry& /*entry*/) {});
         rig.wait(1s);
         EXPECT_TRUE(near(rig.find("navigator_eye.png").bounds.centre(), {x, -46}));

@@ -30,6 +30,11 @@ struct Finishing : ScenesRig {
     bool offers_ok() const { return shows("button_ok_21.png"); }
 };
 
+TEST(TheDialogs, HaveTheMenuDecodedAheadAsTheyOfferTheWayBack) {
+    EXPECT_EQ(Quitting().menus_expected, 1);
+    EXPECT_EQ(Finishing(false).menus_expected, 1);
+}
+
 TEST(TheQuitDialog, IsCancelledByItsButtonTheBackKeyOrATapBesideIt) {
     const std::vector<std::function<void(Quitting&)>> ways{
         [](Quitting& rig) { rig.tap("button_x_21.png"); },

@@ -274,6 +274,19 @@ TEST_F(HairTools, SprayWorksFromTheColourPickUntilItsBarIsClosed) {
     EXPECT_EQ(plays("hair_spray"), 1);
 }
 
+TEST_F(HairTools, SprayPuffsOnEveryFourthTouchOfTheFingerAndNotOnItsLifting) {
+    pick("spray");
+    pick_colour(1);
+    const engine::Emitter& mist = *effects.emitter(Effect::spray);
+    tap({20, 300});
+    down({20, 300});
+    move({20, 310});
+    move({20, 320});
+    EXPECT_FALSE(mist.is_active());
+    move({20, 330});
+    EXPECT_TRUE(mist.is_active());
+}
+
 TEST(HairStageTest, TheFaceShieldsOnlyTheLocksBehindItAndNotOnItsEdge) {
     for (const std::string tool : {"hair-cut", "trimmer", "comb", "curly", "spray"}) {
         for (const float y : {354.0F, 355.0F}) {

@@ -39,7 +39,6 @@ void Spray::on_spray_touch(const engine::Touch& touch) {
 void Spray::on_stroke_end() {
     if (mist_) mist_->stop();
     salon_.loop.fade_out(loop_fade);
-    ++spray_touch_count_;
 }
 
 }  // namespace scenes
