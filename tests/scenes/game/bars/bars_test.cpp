@@ -88,5 +88,26 @@ TEST(ADraggedRow, SlidesFromTheEdgesAndGoesAsFarAgainWithinItsLimits) {
     EXPECT_FLOAT_EQ(row.x, -230);
 }
 
+TEST(AnArrowOfARow, SwellsShrinksAndSettlesOnceUnlessItsHandleIsDropped) {
+    support::ShellRig rig;
+    auto& arrow = rig.engine.stage().add<engine::Rectangle>(engine::Size{20, 20});
+    const engine::Tween once = animate_arrow(rig.context, arrow);
+    rig.wait(175ms);
+    EXPECT_NEAR(arrow.xScale, 1.4F, 0.05F);
+    rig.wait(175ms);
+    EXPECT_NEAR(arrow.yScale, 0.6F, 0.05F);
+    rig.wait(1s);
+    EXPECT_FLOAT_EQ(arrow.xScale, 1);
+    EXPECT_FLOAT_EQ(arrow.yScale, 1);
+
+    engine::Tween dropped = animate_arrow(rig.context, arrow);
+    rig.wait(100ms);
+    const float held = arrow.xScale;
+    EXPECT_GT(held, 1.1F);
+    dropped.cancel();
+    rig.wait(500ms);
+    EXPECT_FLOAT_EQ(arrow.xScale, held);
+}
+
 }  // namespace
 }  // namespace scenes
