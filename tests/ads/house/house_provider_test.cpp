@@ -304,12 +304,17 @@ TEST(HouseProvider, ADeveloperDrivesItFromThePanelAndClosesTheAdByEvent) {
     EXPECT_THAT(rig.native.opened_urls, IsEmpty());
 }
 
-TEST(HouseInterstitial, ADestroyDropsTheLoadUnderWayAndNoLongerHearsTheDeveloper) {
+TEST(HouseInterstitial, ShowsNothingUnreadyAndADestroyEndsTheLoadAndTheDebugClose) {
     HouseRig rig({.build = {.debug = true}});
     rig.serve();
     rig.provider.init({.pid = rig.hook.pid});  // It makes the cache folder.
     const ads::house::Tokens tokens(rig.engine.cipher, std::nullopt);
     ads::house::HouseInterstitial house({rig.context, rig.back_key, rig.parental_gate}, tokens, "15");
+    house.show_creative();
+    EXPECT_THAT(rig.statuses(), ElementsAre("display_error"));
+    EXPECT_EQ(rig.steps.events[0].info, "Creative not ready");
+    rig.steps.events.clear();
+
     house.load_creative(rig.hook);
     house.destroy();
     rig.wait(200ms);

@@ -113,6 +113,9 @@ TEST_F(SimulatedProvider, ShowingABannerMakesNoneButUncoversTheOneThereIs) {
     simulated_library.show_banner();
     EXPECT_TRUE(banner.visible);
     EXPECT_EQ(banners.events.size(), 1U);
+
+    library.destroy_banner({});
+    EXPECT_EQ(count_nodes(engine.stage()), nodes);
 }
 
 TEST_F(SimulatedProvider, CanTakeTheCoresVideosOver) {
