@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iterator>
 
+#include "engine/data/json.hpp"
 #include "support/app/app_rig.hpp"
 #include "support/host/process.hpp"
 
@@ -93,6 +94,25 @@ TEST_F(Program, AScriptRunsOnTheChosenBuildAndDeviceUntilAStepFails) {
     EXPECT_THAT(read("menu.json"), HasSubstr(start_button));
     EXPECT_EQ(read("late.json"), "");
     EXPECT_THAT(read("velmora/session.dat"), HasSubstr("first_run"));
+}
+
+TEST_F(Program, TakesTheSafeAreaAndTheSeedFromTheCommandLine) {
+    write("script", "wait 1500\ndump menu.json");
+    Process game(command({"--script", "script", "--insets", "44,0,34,0", "--seed", "7"}));
+    ASSERT_EQ(game.exit_code(), 0) << game.errors();
+
+    const engine::Json seen = engine::Json::parse(read("menu.json"));
+    const auto logo =
+        std::ranges::find(seen, "logo.png", [](const engine::Json& each) { return each.value("image", ""); });
+    ASSERT_NE(logo, seen.end());
+    EXPECT_EQ((*logo)["bounds"][1], -80 + 44) << "The logo keeps below the top inset.";
+}
+
+TEST_F(Program, NamesItsOptionsWhenAskedAndDoesNothingElse) {
+    Process game(command({"--help"}));
+    EXPECT_EQ(game.exit_code(), 0);
+    EXPECT_THAT(game.output(), HasSubstr("--insets TOP,LEFT,BOTTOM,RIGHT"));
+    EXPECT_EQ(file_count(), 0);
 }
 
 TEST_F(Program, WithNoDisplayItSaysSo) {

@@ -44,6 +44,10 @@ TEST(Pictures, OneFromOutsideCountsOnlyWhenItIsWholeAndOfSaneSize) {
         EXPECT_TRUE(graphics.is_picture(content));
         EXPECT_EQ(canvas.stage.add<Image>(canvas.store("good", content)).size, (Size{64, 64}));
     }
+
+    const int widest = graphics.max_texture_size();
+    EXPECT_TRUE(graphics.is_picture(picture(widest, 1, plain(0))));
+    EXPECT_FALSE(graphics.is_picture(picture(widest + 1, 1, plain(0))));
 }
 
 TEST(Pictures, ADamagedResourceDrawsNothingAndIsReportedOnce) {

@@ -54,7 +54,6 @@ public:
     /// False for anything but a web or app-store address.
     virtual bool open_url(const std::string& url) = 0;
     virtual void compose_mail(const Mail& mail) = 0;
-    virtual void open_app_settings() = 0;
 
     virtual void hide_status_bar() = 0;
     virtual void set_android_system_ui_visibility(std::string_view mode) = 0;

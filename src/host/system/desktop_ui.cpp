@@ -66,6 +66,4 @@ void DesktopUi::compose_mail(const engine::Mail& mail) {
                     "mailto:", engine::Json::array({mail.subject, mail.body, mail.attachment.name}));
 }
 
-void DesktopUi::open_app_settings() { journal_.record(Journal::Kind::url, "app-settings:"); }
-
 }  // namespace host

@@ -27,7 +27,6 @@ public:
 
     bool open_url(const std::string& address) override;
     void compose_mail(const engine::Mail& mail) override;
-    void open_app_settings() override;
 
     void hide_status_bar() override {}
     void set_android_system_ui_visibility(std::string_view /*mode*/) override {}

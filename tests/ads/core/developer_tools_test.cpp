@@ -143,6 +143,17 @@ TEST(AdsDebugParams, CountOnlyInDebugBuilds) {
     EXPECT_THAT(simulator.http.requested, IsEmpty());
 }
 
+TEST(AdsResponses, ArePrintedOnceTheSettingsAreAppliedAndOnlyInDebugBuilds) {
+    for (const bool debug : {true, false}) {
+        CoreRig rig(with_fake_providers(Target::amazon, {}, debug));
+        rig.engine.events.send(ads::ads_response{"before any settings"});
+        rig.start(ads_document({hook("A")}));
+        rig.engine.events.send(ads::ads_response{"a word from the network"});
+        EXPECT_FALSE(rig.printed("before any settings"));
+        EXPECT_EQ(rig.printed("a word from the network"), debug);
+    }
+}
+
 TEST(AdsTestEvents, AnInjectedLibraryAsksTheDeveloperForEachOutcome) {
     CoreRig rig({.build = {.debug = true}});
     rig.core.test_events().inject_simulated_ads("tandrel", *rig.libraries.load("tandrel"));

@@ -162,6 +162,25 @@ TEST(Banners, StayHiddenUntilTheAppShowsThemAndSpareANewPlayer) {
     EXPECT_THAT(rig.loads(), ElementsAre("A"));
 }
 
+TEST(Banners, TheAdMobSwitchHidesThemForGoodOrShowsThemAgain) {
+    CoreRig rig(with_fake_providers(Target::amazon));
+    rig.start(ads_document({unit("banner", "A")}));
+    rig.wait(10s);
+    rig.loads();
+    rig.calls();
+
+    rig.core.show_admob_banner(false);
+    EXPECT_TRUE(rig.core.keep_banner_hidden());
+    EXPECT_THAT(rig.calls(), ElementsAre("hide_banner A"));
+    rig.core.set_preload_timer(ads::AdType::banner, 1s);
+    rig.wait(2s);
+    EXPECT_THAT(rig.loads(), IsEmpty());
+
+    rig.core.show_admob_banner(true);
+    EXPECT_FALSE(rig.core.keep_banner_hidden());
+    EXPECT_THAT(rig.loads(), ElementsAre("A"));
+}
+
 TEST(Banners, TheBorderLiesAlongTheBannersEdgeAndGoesWithIt) {
     const std::pair<const char*, engine::Rect> cases[]{{"{}", {-125, -80, 445, -20}},
                                                        {R"({"yAlign": "bottom"})", {-125, 500, 445, 560}}};

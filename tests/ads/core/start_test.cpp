@@ -327,6 +327,29 @@ TEST(AdsUtils, OnlyDisplaysClicksAndRewardsReachAnalytics) {
     EXPECT_THAT(quiet.logged.events, IsEmpty());
 }
 
+TEST(AdsUtils, PrintsAConfigurationWithEveryNetworkOnOnlyInDebugBuilds) {
+    const Texts networks{"adcolony",     "admob",      "applovin", "avocarrot", "chartboost", "fyber",
+                         "inmobi",       "ironsource", "kidoz",    "mobvista",  "mytarget",   "startapp",
+                         "superawesome", "unityads",   "vungle",   "smaato",    "onemobile"};
+    Json all_on;
+    for (const std::string& network : networks) all_on[network] = true;
+
+    CoreRig rig(store_build(Target::play, {}, /*debug=*/true));
+    const std::size_t before = rig.log.lines.size();
+    rig.utils.get_lib_ads_config_json();
+    const Texts printed(rig.log.lines.begin() + static_cast<std::ptrdiff_t>(before), rig.log.lines.end());
+    ASSERT_EQ(printed.size(), 2 * (networks.size() + 2) + 1);
+    EXPECT_EQ(printed[0], "[amazon] => {");
+    EXPECT_EQ(printed[1], "    [adcolony] => true");
+    EXPECT_EQ(printed[networks.size() + 2], "[play] => {");
+    EXPECT_EQ(Json::parse(printed.back()), (Json{{"play", all_on}, {"amazon", all_on}}));
+
+    CoreRig release(store_build(Target::play));
+    const std::size_t quiet_before = release.log.lines.size();
+    release.utils.get_lib_ads_config_json();
+    EXPECT_EQ(release.log.lines.size(), quiet_before);
+}
+
 TEST(AdsUtils, TestDevicesGoByStore) {
     using namespace testing;
     const CoreRig rig;

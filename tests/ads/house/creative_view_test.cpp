@@ -157,6 +157,18 @@ TEST(CreativeView, AppliesBlurEffectsAndColours) {
     EXPECT_THAT(rig.engine.display.draw().vertices.back().colour, ElementsAre(0, 51, 0, 51));
 }
 
+TEST(CreativeView, MovesTheCornersOfAPictureByAQuadDistortion) {
+    ViewRig rig;
+    rig.show(R"({"a": {"asset": "button", "effect": {"name": "quad_distortion", "params": {
+                 "top_left": {"x": -4, "y": -2}, "top_right": {"x": 3},
+                 "bottom_right": {"x": 5, "y": 6}, "bottom_left": {"y": "7"}}}}})");
+    const auto& corners = rig.button().corner_offsets;
+    EXPECT_THAT(corners[0], IsAt(-4, -2));
+    EXPECT_THAT(corners[1], IsAt(3, 0));
+    EXPECT_THAT(corners[2], IsAt(5, 6));
+    EXPECT_THAT(corners[3], IsAt(0, 7));
+}
+
 TEST(CreativeView, APicturePulsesWhenTheItemOfItsAssetSaysSo) {
     for (const auto& [animate, pixel_height, swell] :
          {std::tuple{Json(1), 1440, 3.0F}, {1, 960, 4}, {"1", 1440, 0}}) {

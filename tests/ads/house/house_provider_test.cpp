@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "ads/house/endpoint.hpp"
 #include "house_rig.hpp"
+#include "plugins/native_bridge.hpp"
 
 namespace {
 
@@ -324,6 +326,48 @@ TEST(HouseProvider, ADeveloperDrivesItFromThePanelAndClosesTheAdByEvent) {
     rig.engine.events.send(ads::debug_close_creative{.clicked = true});
     EXPECT_THAT(rig.statuses(), ElementsAre("loaded", "displayed", "clicked", "closed"));
     EXPECT_THAT(rig.native.opened_urls, IsEmpty());
+}
+
+TEST(HouseInterstitial, ShowsNothingUnreadyAndADestroyEndsTheLoadAndTheDebugClose) {
+    HouseRig rig({.build = {.debug = true}});
+    rig.serve();
+    rig.provider.init({.pid = rig.hook.pid});  // It makes the cache folder.
+    const ads::house::Tokens tokens(rig.engine.cipher, std::nullopt);
+    ads::house::HouseInterstitial house({rig.context, rig.back_key, rig.parental_gate}, tokens, "15");
+    house.show_creative();
+    EXPECT_THAT(rig.statuses(), ElementsAre("display_error"));
+    EXPECT_EQ(rig.steps.events[0].info, "Creative not ready");
+    rig.steps.events.clear();
+
+    house.load_creative(rig.hook);
+    house.destroy();
+    rig.wait(200ms);
+    EXPECT_FALSE(house.is_ready());
+    EXPECT_THAT(rig.statuses(), IsEmpty());
+
+    house.load_creative(rig.hook);
+    rig.wait(200ms);
+    house.show_creative();
+    house.destroy();
+    rig.engine.events.send(ads::debug_close_creative{.clicked = true});
+    EXPECT_THAT(rig.statuses(), ElementsAre("loaded", "displayed"));
+    EXPECT_TRUE(rig.shows("button.png"));
+
+    rig.tap(HouseRig::close_button);
+    EXPECT_THAT(rig.statuses(), ElementsAre("loaded", "displayed", "closed"));
+}
+
+TEST(HouseProvider, CanNameTheInstalledAppsInOneKeyWhereTheBridgeTellsThem) {
+    struct Bridge final : plugins::NativeBridge {
+        std::optional<std::string> packages;
+        std::optional<std::string> Packages(std::string_view command) override {
+            return command == "get" ? packages : std::nullopt;
+        }
+    } bridge;
+    EXPECT_EQ(ads::house::installed_apps_query(nullptr), "");
+    EXPECT_EQ(ads::house::installed_apps_query(&bridge), "");
+    bridge.packages = "com.tandrel.whale;com.tandrel.owl";
+    EXPECT_EQ(ads::house::installed_apps_query(&bridge), "&ia=com.tandrel.whale,com.tandrel.owl");
 }
 
 }  // namespace

@@ -35,6 +35,26 @@ TEST(NetworkPanel, EveryButtonIsWithinReachAndDoesSomething) {
     }
 }
 
+TEST(NetworkPanel, InDemandOnlyModeIronSourceDrivesEachTestInstanceByItsOwnUnits) {
+    NetworkRig rig(support::network_launch(shell::Target::play, {{"ironsource_mediation", "false"}}));
+    const support::Recorder<ads::info_event> info(rig.engine.events);
+    rig.start("ironsource").test(8, 4);
+    for (const char* button :
+         {"Int Load: 2", "Int Show: 2", "Int Ready: 2", "RV Load: 2", "RV Show: 2", "RV Ready: 2"}) {
+        rig.tap(button);
+    }
+    const std::string interstitial = "(play-ironsource-interstitial2-sid)";
+    const std::string rewarded = "(play-ironsource-rewarded2-sid)";
+    EXPECT_EQ(rig.transcript(), "<interstitial_load> load_interstitial" + interstitial +
+                                    " <interstitial_show> is_interstitial_loaded" + interstitial +
+                                    " show_interstitial" + interstitial + " is_interstitial_loaded" +
+                                    interstitial + " <rewarded_load> load_video" + rewarded +
+                                    " <rewarded_show> is_video_loaded" + rewarded + " show_video" + rewarded +
+                                    " is_video_loaded" + rewarded);
+    EXPECT_EQ(info.events.size(), 2U);
+    EXPECT_FALSE(rig.shows("Show banner")) << "Demand-only mode has no banners";
+}
+
 TEST(NetworkPanel, ReplacesABannerAndReportsReadiness) {
     NetworkRig rig;
     const support::Recorder<ads::info_event> info(rig.engine.events);

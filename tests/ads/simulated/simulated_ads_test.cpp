@@ -1,3 +1,4 @@
+#include "ads/simulated/simulated_library.hpp"
 #include "support/ads/core_rig.hpp"
 
 namespace {
@@ -44,6 +45,25 @@ TEST_F(SimulatedProvider, AnInterstitialStaysUntilItIsClosed) {
     EXPECT_EQ(interstitials.events[1].action, Action::closed);
 }
 
+TEST_F(SimulatedProvider, AnInterstitialVideoFillsAlwaysCountsDownAndCloses) {
+    library.load_video({});
+    wait(2s);
+    ASSERT_EQ(interstitials.events.size(), 1U);
+    EXPECT_EQ(interstitials.events[0].action, Action::preload);
+    EXPECT_TRUE(interstitials.events[0].success);
+    EXPECT_EQ(interstitials.events[0].provider, "vungle");
+
+    library.show_video({});
+    EXPECT_TRUE(shows("INTERSTITIAL VIDEO") && shows("3"));
+    EXPECT_THAT(logged_names(), ElementsAre("interstitial_displayed", "ad_displayed"));
+    wait(3s);
+    EXPECT_FALSE(shows("INTERSTITIAL VIDEO"));
+    ASSERT_EQ(interstitials.events.size(), 3U);
+    EXPECT_EQ(interstitials.events[1].action, Action::displayed);
+    EXPECT_EQ(interstitials.events[2].action, Action::closed);
+    EXPECT_TRUE(videos.events.empty());
+}
+
 TEST_F(SimulatedProvider, AVideoEarnsItsRewardOnlyWhenItIsFinishedAndLeavesNothingBehind) {
     const std::pair<std::function<void()>, bool> endings[]{
         {[&] { wait(500ms); }, true},
@@ -80,6 +100,24 @@ TEST_F(SimulatedProvider, ABannerIsAnnouncedOnceUntilItIsHidden) {
     EXPECT_EQ(banners.events.size(), 2U);
 }
 
+TEST_F(SimulatedProvider, ShowingABannerMakesNoneButUncoversTheOneThereIs) {
+    const Recorder<ads::banner_event> banners(engine.events);
+    auto& simulated_library = dynamic_cast<ads::SimulatedLibrary&>(library);
+    const auto nodes = count_nodes(engine.stage());
+    simulated_library.show_banner();
+    EXPECT_EQ(count_nodes(engine.stage()), nodes);
+
+    library.load_banner({});
+    engine::Node& banner = *engine.stage().children().back();
+    banner.visible = false;
+    simulated_library.show_banner();
+    EXPECT_TRUE(banner.visible);
+    EXPECT_EQ(banners.events.size(), 1U);
+
+    library.destroy_banner({});
+    EXPECT_EQ(count_nodes(engine.stage()), nodes);
+}
+
 TEST_F(SimulatedProvider, CanTakeTheCoresVideosOver) {
     simulated.load_simulated_ads();
     wait(2s);
@@ -95,6 +133,20 @@ TEST_F(SimulatedProvider, CanTakeTheCoresVideosOver) {
 
     CoreRig release;
     EXPECT_FALSE(release.core.simulated_ads().load_simulated_ads(/*force=*/true));
+}
+
+TEST_F(SimulatedProvider, WhileItHasTakenOverAClosedInterstitialIsAnnouncedAndAnotherLoaded) {
+    const Recorder<ads::interstitialClose> closes(engine.events);
+    simulated.load_simulated_ads();
+    wait(2s);
+    library.show_interstitial({});
+    tap("X");
+    EXPECT_EQ(closes.events.size(), 1U);
+    const std::size_t heard = interstitials.events.size();
+    wait(2s);
+    ASSERT_EQ(interstitials.events.size(), heard + 1);
+    EXPECT_EQ(interstitials.events.back().action, Action::preload);
+    EXPECT_TRUE(interstitials.events.back().success);
 }
 
 }  // namespace

@@ -71,5 +71,23 @@ TEST_F(ParticlesTest, ACleanUpRemovesEveryEmitter) {
     EXPECT_TRUE(engine.display.draw().vertices.empty());
 }
 
+TEST_F(ParticlesTest, AnEmitterLosesItsParticlesOrOneTypeWithItsOwnAndEmitsOn) {
+    const auto count = [](const Emitter& emitter) { return static_cast<double>(emitter.particle_count()); };
+    Emitter& made = emitter({.name = "drop", .life = 5s}, {.rate = 100, .time = 1s});
+    made.attach({.name = "ring", .pictures = {"dot.png"}, .size = {10, 10}, .life = 5s},
+                {.rate = 100, .time = 1s});
+    wait(200ms);
+    EXPECT_NEAR(count(made), 40, 4);
+
+    made.detach("ring");
+    EXPECT_NEAR(count(made), 20, 2);
+    made.clear_particles();
+    EXPECT_EQ(made.particle_count(), 0U);
+    EXPECT_TRUE(made.is_active());
+    wait(200ms);
+    EXPECT_NEAR(count(made), 20, 2);
+    EXPECT_EQ(engine.particles.find("fog"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

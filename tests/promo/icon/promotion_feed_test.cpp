@@ -1,4 +1,5 @@
 #include "promo/icon/icon_rig.hpp"
+#include "promo/icon/promotion_files.hpp"
 
 namespace promo {
 namespace {
@@ -186,6 +187,21 @@ TEST(ThePromotionFeed, ReadsAListThatWasStoredUnderNumberedKeys) {
     rig.store({{"assets_data", {{"1", entry("b", 2)}, {"2", entry("a", 1)}}}});
     rig.make_button();
     EXPECT_EQ(rig.icon(), "a");
+}
+
+TEST(ThePromotionFeed, KeepsAnyRecordOfClicksAndReadsNoneWhereThereIsNone) {
+    constexpr const char* clicked_file = "crosspromo_clicked_local.json";
+    IconRig rig;
+    PromotionFiles files(rig.context);
+    EXPECT_EQ(files.load_clicked(), Json::object());
+
+    const Json clicks{{"com.tandrel.whale", {{"count", 2}}}};
+    files.save_clicked(clicks);
+    EXPECT_EQ(rig.stored(clicked_file), clicks);
+    EXPECT_EQ(PromotionFiles(rig.context).load_clicked(), clicks);
+
+    rig.files.documents[clicked_file] = "[1, 2]";
+    EXPECT_EQ(files.load_clicked(), Json::object());
 }
 
 }  // namespace

@@ -57,6 +57,25 @@ TEST(TheMenu, WobblesItsStartButtonEveryFewSeconds) {
     }
 }
 
+TEST(TheMenu, HoldsItsStartButtonStillUnderAnOverlayAndWobblesAgainAfterIt) {
+    ScenesRig rig;
+    rig.engine.scenes.add("overlay",
+                          [](engine::Group& /*view*/) { return std::make_unique<engine::Scene>(); });
+    const auto size = [&] { return rig.find("button_start.png").bounds.size(); };
+    rig.wait(2100ms);
+    EXPECT_GT(size().width, 100);
+
+    rig.engine.scenes.show_overlay("overlay");
+    rig.wait(3s);
+    EXPECT_EQ(size(), (engine::Size{96, 97})) << "the next squash would be under way";
+
+    rig.engine.scenes.hide_overlay();
+    rig.wait(1900ms);
+    EXPECT_EQ(size(), (engine::Size{96, 97}));
+    rig.wait(250ms);
+    EXPECT_GT(size().width, 110);
+}
+
 TEST(TheMenu, StoresItsSwitchesWhenTheyHaveBounced) {
     ScenesRig rig;
     rig.tap("button_music_11.png");

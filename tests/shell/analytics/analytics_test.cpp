@@ -24,6 +24,7 @@ struct BackEnds final : plugins::Plugins,
                         plugins::GameAnalytics {
     std::vector<std::string> calls;
     engine::TaskList<Listener> fetches;
+    EventParams defaults;
 
     void answer_fetch() {
         fetches.for_each([](auto& task) { task.work("success", {}); });
@@ -41,15 +42,27 @@ struct BackEnds final : plugins::Plugins,
     }
     void LogError(Text text) override { note("error", text); }
     void LogScreen(Text name) override { note("screen", name); }
-    void init_remote_config(const EventParams& /*options*/) override {}
+    void init_remote_config(const EventParams& options) override { note("remote init", encoded(options)); }
     engine::Request fetch_remote_config(Listener listener) override {
         return fetches.add(std::move(listener));
     }
-    void set_remote_config_defaults(const EventParams& /*defaults*/) override {}
-    std::optional<plugins::EventParam> get_remote_config_value(Text /*key*/, Text /*kind*/) override {
-        return true;
+    void set_remote_config_defaults(const EventParams& given) override {
+        note("defaults", encoded(given));
+        defaults = given;
     }
-    void set_remote_config_cache_expiration(double /*seconds*/) override {}
+    std::optional<plugins::EventParam> get_remote_config_value(Text key, Text /*kind*/) override {
+        const auto found = defaults.find(std::string(key));
+        return found != defaults.end() ? std::optional(found->second) : std::nullopt;
+    }
+    void set_remote_config_cache_expiration(double seconds) override {
+        note("expiry", fmt::format("{}", seconds));
+    }
+    // The one optional call that it lacks is `activate_last_fetched_remote_config`.
+    Optional remote_config_fetch_only(const Listener& listener) override { return fetches.add(listener); }
+    Optional get_firebase_installation_id(const Listener& listener) override { return fetches.add(listener); }
+    Optional get_firebase_installation_auth_token(const Listener& listener) override {
+        return fetches.add(listener);
+    }
 
     void init(Text app_name, Text /*property_id*/) override { note("ga init", app_name); }
     void logEvent(Text category, Text action, Text label) override { note("ga", category, action, label); }
@@ -168,6 +181,27 @@ TEST_F(FirebaseConfigTest, TheAnswerOrTheTimeLimitWinsAndTheOtherIsDropped) {
     rig.back_ends.answer_fetch();
     rig.wait(3s);
     EXPECT_THAT(answers, ElementsAre("failed:fetch timeout", "success:"));
+}
+
+TEST_F(FirebaseConfigTest, HandsEachCallToThePluginAndEachAnswerOnceToTheCaller) {
+    Rig rig;
+    shell::FirebaseConfig lib_firebase(rig.context, rig.back_ends);
+    lib_firebase.init_remote_config({{"developer_mode", true}});
+    lib_firebase.set_remote_config_defaults({{"xp", true}});
+    lib_firebase.set_remote_config_cache_expiration(shell::FirebaseConfig::Seconds(1.5));
+    EXPECT_EQ(lib_firebase.get_remote_config_value("xp", "boolean"), plugins::EventParam(true));
+    EXPECT_EQ(lib_firebase.get_remote_config_value("mg", "boolean"), std::nullopt);
+    EXPECT_THAT(rig.back_ends.calls, ElementsAre(R"(remote init|{"developer_mode":true})",
+                                                 R"(defaults|{"xp":true})", "expiry|1.5"));
+
+    lib_firebase.fetch_remote_config(keep);
+    lib_firebase.remote_config_fetch_only(keep);
+    lib_firebase.get_firebase_installation_id();
+    lib_firebase.get_firebase_installation_auth_token();
+    EXPECT_THAT(answers, IsEmpty());
+    rig.back_ends.answer_fetch();
+    rig.back_ends.answer_fetch();
+    EXPECT_THAT(answers, ElementsAre("success:", "success:"));
 }
 
 TEST_F(FirebaseConfigTest, FailsWithoutThePluginOrItsOptionalCall) {

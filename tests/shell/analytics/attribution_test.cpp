@@ -73,10 +73,14 @@ TEST(Attribution, ForwardsOnlyTheListedAnalyticsEventsWithTheirValuesUnwrapped) 
     Rig rig("{}");
     rig.settings.singular_forwarded_events = {"paid", "text"};
     rig.analytics.logEvent("other", {{"a", 1}});
-    rig.analytics.logEvent("paid", {{"value", shell::typed_param{0.5}}, {"_timestamp", 5}});
+    rig.analytics.logEvent("paid", {{"value", shell::typed_param{0.5}},
+                                    {"sale", shell::typed_param{true}},
+                                    {"item", shell::typed_param{"dress"}},
+                                    {"_timestamp", 5}});
     rig.analytics.logEvent("text", "action");
-    EXPECT_THAT(rig.sent,
-                ElementsAre(R"(paid {"_timestamp":5,"value":0.5})", R"(text {"_timestamp":1800000000})"));
+    EXPECT_FALSE(rig.lib_singular.log_event("", {}));
+    EXPECT_THAT(rig.sent, ElementsAre(R"(paid {"_timestamp":5,"item":"dress","sale":true,"value":0.5})",
+                                      R"(text {"_timestamp":1800000000})"));
 }
 
 TEST(Attribution, PassesOnImpressionsOfIronsourceAloneEvenBeforeInit) {

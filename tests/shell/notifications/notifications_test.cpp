@@ -17,6 +17,7 @@ constexpr const char* permission = "android.permission.POST_NOTIFICATIONS";
 struct Tray final : plugins::Plugins, plugins::AndroidNotifications, plugins::SystemNotifications {
     std::vector<long> delays;
     std::vector<std::string> texts;
+    std::vector<std::string> cleared;
     int rounds = 0;
 
     AndroidNotifications* android_notifications() override { return this; }
@@ -24,7 +25,7 @@ struct Tray final : plugins::Plugins, plugins::AndroidNotifications, plugins::Sy
 
     void SetDebugMode(bool /*debug*/) override {}
     void SetExactMode(bool /*exact*/) override {}
-    void clear_notifications(std::string_view /*group*/) override {}
+    void clear_notifications(std::string_view group) override { cleared.emplace_back(group); }
     int schedule_notification(const Notification& given) override {
         return scheduleNotification(given.delay, {given.text});
     }
@@ -200,6 +201,25 @@ TEST(Notifications, SingleOnesNeedAStartAndSmartOnesHearOfTheAppsComingAndGoing)
     EXPECT_EQ(rig.notifications.set_notification({"Hello", 5s}), 1);
     rig.suspend(1s);
     EXPECT_EQ(modes, "allclear");
+}
+
+TEST(Notifications, OnlyAndroidsPluginIsAskedToClearAndWithoutABackEndItIsSaid) {
+    Rig rig;
+    rig.notifications.schedule().clear_notifications("daily");
+    EXPECT_THAT(rig.tray.cleared, ElementsAre("daily"));
+
+    Rig on_ios(iphone());
+    on_ios.settings.debug = true;
+    on_ios.notifications.schedule().load_system_facility();
+    on_ios.notifications.schedule().clear_notifications("daily");
+    EXPECT_THAT(on_ios.tray.cleared, IsEmpty());
+
+    Rig simulator({.device = support::phone()});
+    simulator.settings.debug = true;
+    simulator.notifications.schedule().clear_notifications("daily");
+    EXPECT_THAT(simulator.tray.cleared, IsEmpty());
+    EXPECT_THAT(simulator.log.lines.back(), HasSubstr("Native lib not available"));
+    EXPECT_THAT(on_ios.log.lines, testing::Not(testing::Contains(HasSubstr("Native lib not available"))));
 }
 
 }  // namespace

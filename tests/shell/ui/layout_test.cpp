@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/rectangle.hpp"
 #include "support/shell/shell_rig.hpp"
 
 namespace shell {
@@ -26,6 +27,18 @@ TEST(ScreenEdges, PlaceThingsAndRespectTheInsets) {
     EXPECT_EQ(layout.calcYBottom(415), 455);
     EXPECT_EQ(layout.get_safe_offset(Orientation::portrait), 44);
     EXPECT_EQ(layout.get_safe_offset(), 0);
+}
+
+TEST(MaxWidth, ShrinksOnlyWhatIsTooWideAndKeepsItsProportions) {
+    support::ShellRig rig;
+    auto& wide = rig.engine.stage().add<engine::Rectangle>(engine::Size{200, 40});
+    auto& narrow = rig.engine.stage().add<engine::Rectangle>(engine::Size{80, 40});
+    set_max_width(wide, 100);
+    set_max_width(narrow, 100);
+    EXPECT_EQ(wide.xScale, 0.5F);
+    EXPECT_EQ(wide.yScale, 0.5F);
+    EXPECT_EQ(narrow.xScale, 1);
+    EXPECT_EQ(narrow.yScale, 1);
 }
 
 }  // namespace

@@ -139,7 +139,6 @@ struct FakeNativeUi final : engine::NativeUi {
     std::vector<engine::Mail> mails;
     std::vector<std::string> system_ui_modes;
     std::vector<int> badges;
-    int app_settings_opened = 0;
     bool status_bar_hidden = false;
 
     /// Each answers the newest open one, and tells whether there was one.
@@ -152,7 +151,6 @@ struct FakeNativeUi final : engine::NativeUi {
                                        engine::PermissionRequest::Listener listener) override;
     bool open_url(const std::string& url) override;
     void compose_mail(const engine::Mail& mail) override { mails.push_back(mail); }
-    void open_app_settings() override { ++app_settings_opened; }
     void hide_status_bar() override { status_bar_hidden = true; }
     void set_android_system_ui_visibility(std::string_view mode) override {
         system_ui_modes.emplace_back(mode);

@@ -88,5 +88,39 @@ TEST(ADraggedRow, SlidesFromTheEdgesAndGoesAsFarAgainWithinItsLimits) {
     EXPECT_FLOAT_EQ(row.x, -230);
 }
 
+TEST(ADraggedRow, StopsAtTheLeftLimitOfItsStage) {
+    for (const auto& [step, limit] :
+         {std::pair{Step::hair, -280.0F}, {Step::makeup, -130}, {Step::clothing, -30}}) {
+        support::ShellRig rig;
+        auto& row = rig.engine.stage().add<engine::Rectangle>(engine::Size{2000, 50});
+        RowDrag drag = RowDrag::on_navigator_drag(rig.context, step);
+        row.on_touch([&](const engine::Touch& touch) { return drag.touch(touch); });
+        rig.drag({280, 0}, {40, 0}, 100ms);
+        rig.wait(800ms);
+        EXPECT_FLOAT_EQ(row.x, limit) << static_cast<int>(step);
+    }
+}
+
+TEST(AnArrowOfARow, SwellsShrinksAndSettlesOnceUnlessItsHandleIsDropped) {
+    support::ShellRig rig;
+    auto& arrow = rig.engine.stage().add<engine::Rectangle>(engine::Size{20, 20});
+    const engine::Tween once = animate_arrow(rig.context, arrow);
+    rig.wait(175ms);
+    EXPECT_NEAR(arrow.xScale, 1.4F, 0.05F);
+    rig.wait(175ms);
+    EXPECT_NEAR(arrow.yScale, 0.6F, 0.05F);
+    rig.wait(1s);
+    EXPECT_FLOAT_EQ(arrow.xScale, 1);
+    EXPECT_FLOAT_EQ(arrow.yScale, 1);
+
+    engine::Tween dropped = animate_arrow(rig.context, arrow);
+    rig.wait(100ms);
+    const float held = arrow.xScale;
+    EXPECT_GT(held, 1.1F);
+    dropped.cancel();
+    rig.wait(500ms);
+    EXPECT_FLOAT_EQ(arrow.xScale, held);
+}
+
 }  // namespace
 }  // namespace scenes
