@@ -30,6 +30,9 @@ struct Upload {
 
 namespace {
 
+/// A picture of this size decodes in a millisecond or two.
+constexpr std::size_t max_remade_bytes = std::size_t{512} << 10U;
+
 /// Linear filtering skips no texel down to half the size.
 constexpr float smooth_reduction = 0.5F;
 
@@ -81,7 +84,7 @@ SDL_Texture* TextureCache::copy_for(const Artwork& artwork, float density, float
     };
     std::size_t level = 0;
     for (; level + 1 < copies.levels.size() && is_too_fine(size_of(copies.levels[level].get())); ++level) {
-        if (!copies.levels[level + 1]) copies.levels[level + 1] = halved(copies.levels[level].get());
+        if (!copies.levels[level + 1]) make_level(artwork, copies, level + 1);
     }
     return copies.levels[level].get();
 }
@@ -130,6 +133,23 @@ SdlTexture TextureCache::upload(const Bitmap& bitmap) {
     if (texture) SDL_UpdateTexture(texture.get(), nullptr, bitmap.surface()->pixels, bitmap.surface()->pitch);
     has_grown_ = true;
     return texture;
+}
+
+// To halve a texture, software OpenGL finishes all that the frame has drawn so far, and every thread of it
+// waits: on a busy machine that takes milliseconds. A small picture is made anew and halved in memory.
+void TextureCache::make_level(const Artwork& artwork, Upload& copies, std::size_t level) {
+    const SDL_Point first = size_of(copies.levels[0].get());
+    if (!artwork.is_scalable() && Upload::bytes_of(copies.levels[0]) <= max_remade_bytes) {
+        Bitmap pixels = artwork.rasterise(1);
+        if (pixels && pixels.width() == first.x && pixels.height() == first.y) {
+            for (std::size_t next = 1; next <= level; ++next) {
+                pixels = pixels.halved();
+                if (!copies.levels[next]) copies.levels[next] = upload(pixels);
+            }
+            if (copies.levels[level]) return;
+        }
+    }
+    if (copies.levels[level - 1]) copies.levels[level] = halved(copies.levels[level - 1].get());
 }
 
 SdlTexture TextureCache::halved(SDL_Texture* texture) {

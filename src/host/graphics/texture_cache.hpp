@@ -49,6 +49,7 @@ private:
     Upload& upload_of(const Artwork& artwork);
     SdlTexture upload(const Bitmap& bitmap);
     SdlTexture halved(SDL_Texture* texture);
+    void make_level(const Artwork& artwork, Upload& copies, std::size_t level);
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
