@@ -1,5 +1,10 @@
+#include <atomic>
+#include <thread>
+
 #include "canvas.hpp"
 #include "engine/display/image.hpp"
+#include "host/graphics/decode_ahead.hpp"
+#include "support/host/process.hpp"
 
 namespace {
 
@@ -28,6 +33,34 @@ TEST(TextureCache, APictureDrawnSmallShowsTheMeanOfItsPixels) {
         canvas.stage.add_at<engine::Image>({50, 50}, file, Size{8, 8});
         EXPECT_THAT(canvas.pixel(50, 50), IsAbout(128, 0, 128)) << side;
     }
+}
+
+TEST(DecodeAhead, WhileTheThreadDecodesAPictureThatIsWantedTheWaitingOneDecodesTheNext) {
+    host::DecodeAhead ahead(std::size_t{1} << 20U);
+    std::atomic<bool> first_started = false;
+    std::atomic<bool> second_done = false;
+    std::thread::id second_thread;
+
+    const auto first = ahead.start(
+        [&] {
+            first_started = true;
+            eventually([&] { return second_done.load(); });
+            return Bitmap(1, 1);
+        },
+        4);
+    ASSERT_TRUE(eventually([&] { return first_started.load(); }));
+    const auto second = ahead.start(
+        [&] {
+            second_thread = std::this_thread::get_id();
+            second_done = true;
+            return Bitmap(1, 1);
+        },
+        4);
+
+    EXPECT_TRUE(first.lock()->take());
+    EXPECT_TRUE(second_done);
+    EXPECT_EQ(second_thread, std::this_thread::get_id());
+    EXPECT_TRUE(second.lock()->take());
 }
 
 }  // namespace
