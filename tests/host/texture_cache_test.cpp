@@ -3,7 +3,9 @@
 
 #include "canvas.hpp"
 #include "engine/display/image.hpp"
-#include "host/graphics/decode_ahead.hpp"
+#include "host/graphics/picture_artwork.hpp"
+#include "host/graphics/renderer.hpp"
+#include "host/window/window.hpp"
 #include "support/host/process.hpp"
 
 namespace {
@@ -11,6 +13,104 @@ namespace {
 using namespace support;
 using engine::Size;
 using host::Bitmap;
+using host::PictureArtwork;
+
+/// Every row unlike the others, so that a strip out of place shows.
+Bitmap speckled(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int i = 0; Uint32 & pixel : bitmap.pixels()) {
+        pixel = 0xFF000000 | (static_cast<Uint32>(i) * 7919U + static_cast<Uint32>(i / width) * 104729U);
+        ++i;
+    }
+    return bitmap;
+}
+
+/// A renderer of its own, and a picture drawn at its own size.
+struct Screen {
+    std::unique_ptr<host::Window> window = host::Window::offscreen();
+    host::Renderer renderer{window->handle()};
+
+    Bitmap draw(const engine::Texture* picture, Size size) {
+        engine::DrawList list;
+        if (picture != nullptr) {
+            constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+            for (const engine::Point corner : {engine::Point{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}})
+                list.vertices.push_back({{corner.x * size.width, corner.y * size.height}, corner, white});
+            list.commands.push_back({.texture = picture, .count = list.vertices.size()});
+        }
+        return renderer.snapshot({&list}, engine::Rect::at({0, 0}, size), 1);
+    }
+
+    /// A frame that draws nothing, in which what is expected goes on.
+    void idle() { draw(nullptr, {1, 1}); }
+};
+
+TEST(TextureCache, APictureUploadedAheadInStripsDrawsExactlyAsOneUploadedAtOnce) {
+    constexpr int width = 300;
+    constexpr int height = 2000;  // More than two strips.
+    constexpr Size size{width, height};
+    const host::Decoder decoder = [] { return speckled(width, height); };
+
+    Screen screen;
+    const PictureArtwork at_once(size, decoder);
+    const Bitmap expected = screen.draw(&at_once, size);
+    ASSERT_NE(expected.pixels()[0], expected.pixels()[width]);
+
+    for (const int idle_frames : {1, 2, 6}) {
+        host::DecodeAhead ahead(std::size_t{64} << 20U);
+        const auto picture = std::make_shared<PictureArtwork>(size, decoder);
+        picture->prepare(ahead);
+        screen.renderer.expect(picture);
+        ASSERT_TRUE(eventually([&] { return picture->ahead() == host::Artwork::Ahead::made; }));
+
+        for (int frame = 0; frame < idle_frames; ++frame) screen.idle();
+        EXPECT_TRUE(picture->is_uploaded()) << "after " << idle_frames;
+        EXPECT_EQ(picture->ahead(), host::Artwork::Ahead::none) << "its pixels were taken";
+
+        const Bitmap drawn = screen.draw(picture.get(), size);
+        EXPECT_TRUE(std::ranges::equal(drawn.pixels(), expected.pixels())) << "after " << idle_frames;
+    }
+}
+
+TEST(TextureCache, APictureIsUploadedAheadOnlyIfItPushesNothingOut) {
+    constexpr int side = 2048;  // 16 MiB: three fill the budget.
+    const host::Decoder decoder = [] { return speckled(side, side); };
+    host::DecodeAhead ahead(std::size_t{256} << 20U);
+    Screen screen;
+
+    std::vector<std::shared_ptr<PictureArtwork>> pictures;
+    for (int i = 0; i < 3; ++i) {
+        pictures.push_back(std::make_shared<PictureArtwork>(Size{side, side}, decoder));
+        pictures.back()->prepare(ahead);
+        screen.renderer.expect(pictures.back());
+    }
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(
+            pictures, [](const auto& picture) { return picture->ahead() == host::Artwork::Ahead::made; });
+    }));
+    for (int frame = 0; frame < 60; ++frame) screen.idle();
+
+    EXPECT_TRUE(pictures[0]->is_uploaded());
+    EXPECT_TRUE(pictures[1]->is_uploaded());
+    EXPECT_FALSE(pictures[2]->is_uploaded());
+    EXPECT_EQ(pictures[2]->ahead(), host::Artwork::Ahead::made) << "its pixels wait";
+}
+
+TEST(TextureCache, AFailedDecodingIsLeftForTheFirstDrawToReport) {
+    int damage = 0;
+    host::DecodeAhead ahead(std::size_t{1} << 20U);
+    Screen screen;
+    const auto picture =
+        std::make_shared<PictureArtwork>(Size{8, 8}, [] { return Bitmap(); }, [&damage] { ++damage; });
+    picture->prepare(ahead);
+    screen.renderer.expect(picture);
+    ASSERT_TRUE(eventually([&] { return picture->ahead() == host::Artwork::Ahead::none; }));
+
+    screen.idle();
+    EXPECT_EQ(damage, 0);
+    screen.draw(picture.get(), {8, 8});
+    EXPECT_EQ(damage, 1);
+}
 
 TEST(TextureCache, HalvesAreMeansOfFourAndKeepTheLastPixelOfAnOddEdge) {
     Bitmap bitmap(3, 2);

@@ -34,6 +34,7 @@ public:
 
         /// Whether `take` would answer at once.
         bool is_done() const { return done_.load(std::memory_order_acquire); }
+        bool has_pixels() const { return is_done() && !taken_ && bitmap_; }
 
     private:
         friend class DecodeAhead;

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +17,27 @@ struct Upload {
     SdlTexture mask;
     float density = 0;  ///< That a scalable artwork was rasterised at.
     std::uint64_t last_drawn = 0;
+
+    /// The pixels of the first level that are still to be uploaded, from `next_row` on.
+    Bitmap unsent;
+    int next_row = 0;
+
+    /// Uploads whole rows of `unsent`, at least one and about as many bytes as allowed, and answers how many
+    /// bytes it uploaded.
+    std::size_t send(std::size_t allowed) {
+        const SDL_Surface& pixels = *unsent.surface();
+        const auto row_bytes = static_cast<std::size_t>(pixels.pitch);
+        const auto rows_left = static_cast<std::size_t>(pixels.h - next_row);
+        const int rows = static_cast<int>(std::clamp<std::size_t>(allowed / row_bytes, 1, rows_left));
+        const SDL_Rect strip{0, next_row, pixels.w, rows};
+        SDL_UpdateTexture(
+            levels[0].get(), &strip,
+            static_cast<const Uint8*>(pixels.pixels) + static_cast<std::size_t>(next_row) * row_bytes,
+            pixels.pitch);
+        next_row += rows;
+        if (next_row == pixels.h) unsent = {};
+        return static_cast<std::size_t>(rows) * row_bytes;
+    }
 
     std::size_t bytes() const {
         std::size_t total = bytes_of(mask);
@@ -29,6 +52,9 @@ struct Upload {
 };
 
 namespace {
+
+/// Uploading this much takes a few milliseconds in software OpenGL.
+constexpr std::size_t strip_bytes = std::size_t{1} << 20U;
 
 /// A picture of this size decodes in a millisecond or two.
 constexpr std::size_t max_remade_bytes = std::size_t{512} << 10U;
@@ -76,6 +102,7 @@ SDL_Texture* TextureCache::copy_for(const Artwork& artwork, float density, float
     if (std::exchange(copies.density, wanted) != wanted) copies.levels = {};
     if (!copies.levels[0]) copies.levels[0] = upload(artwork.rasterise(wanted));
     if (!copies.levels[0]) return nullptr;
+    if (copies.unsent) copies.send(std::numeric_limits<std::size_t>::max());
 
     const engine::Size drawn = artwork.size() * density;
     const auto is_too_fine = [&drawn](SDL_Point texels) {
@@ -93,6 +120,54 @@ SDL_Texture* TextureCache::mask_for(const Artwork& artwork) {
     Upload& copies = upload_of(artwork);
     if (!copies.mask) copies.mask = upload(artwork.rasterise(1).as_mask());
     return copies.mask.get();
+}
+
+void TextureCache::expect(const std::shared_ptr<const Artwork>& artwork) {
+    const auto same = [&artwork](const auto& entry) {
+        return !entry.owner_before(artwork) && !artwork.owner_before(entry);
+    };
+    if (artwork->is_uploaded() || std::ranges::any_of(expected_, same)) return;
+    expected_.push_back(artwork);
+}
+
+void TextureCache::begin_frame() {
+    std::size_t allowance = strip_bytes;
+    std::optional<std::size_t> room;
+    std::erase_if(expected_, [&](const auto& entry) {
+        const auto artwork = entry.lock();
+        return !artwork || upload_ahead(*artwork, allowance, room);
+    });
+}
+
+bool TextureCache::upload_ahead(const Artwork& artwork, std::size_t& allowance,
+                                std::optional<std::size_t>& room) {
+    if (allowance == 0) return false;
+    if (!artwork.is_uploaded()) {
+        const Artwork::Ahead ahead = artwork.ahead();
+        if (ahead != Artwork::Ahead::made) return ahead == Artwork::Ahead::none;
+
+        // Ahead of time it pushes nothing out.
+        if (!room) room = budget_ - std::min(budget_, bytes());
+        const engine::Size size = artwork.size();
+        const auto bytes = static_cast<std::size_t>(size.width * size.height) * Bitmap::bytes_per_pixel;
+        if (bytes > *room) return false;
+        *room -= bytes;
+
+        Bitmap pixels = artwork.take_made_ahead();
+        if (!pixels) return true;
+        Upload& copies = upload_of(artwork);
+        copies.levels[0] =
+            make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, {pixels.width(), pixels.height()});
+        if (!copies.levels[0]) return true;
+        copies.density = 1;
+        copies.unsent = std::move(pixels);
+        copies.next_row = 0;
+        has_grown_ = true;
+    }
+
+    Upload& copies = upload_of(artwork);
+    if (copies.unsent) allowance -= std::min(allowance, copies.send(allowance));
+    return !copies.unsent;
 }
 
 void TextureCache::end_frame() {
