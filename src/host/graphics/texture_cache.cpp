@@ -146,10 +146,13 @@ bool TextureCache::upload_ahead(const Artwork& artwork, std::size_t& allowance,
         const Artwork::Ahead ahead = artwork.ahead();
         if (ahead != Artwork::Ahead::made) return ahead == Artwork::Ahead::none;
 
-        // Ahead of time it pushes nothing out.
+        // Ahead of time it pushes nothing out. A small picture gets its halves too, while its pixels are at
+        // hand: they are as large as a third of it.
         if (!room) room = budget_ - std::min(budget_, bytes());
         const engine::Size size = artwork.size();
-        const auto bytes = static_cast<std::size_t>(size.width * size.height) * Bitmap::bytes_per_pixel;
+        const auto first_bytes = static_cast<std::size_t>(size.width * size.height) * Bitmap::bytes_per_pixel;
+        const bool is_small = first_bytes <= max_remade_bytes;
+        const std::size_t bytes = is_small ? first_bytes + first_bytes / 3 : first_bytes;
         if (bytes > *room) return false;
         *room -= bytes;
 
@@ -160,6 +163,7 @@ bool TextureCache::upload_ahead(const Artwork& artwork, std::size_t& allowance,
             make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, {pixels.width(), pixels.height()});
         if (!copies.levels[0]) return true;
         copies.density = 1;
+        if (is_small) halve_in_memory(pixels, copies, copies.levels.size() - 1);
         copies.unsent = std::move(pixels);
         copies.next_row = 0;
         has_grown_ = true;
@@ -215,16 +219,20 @@ SdlTexture TextureCache::upload(const Bitmap& bitmap) {
 void TextureCache::make_level(const Artwork& artwork, Upload& copies, std::size_t level) {
     const SDL_Point first = size_of(copies.levels[0].get());
     if (!artwork.is_scalable() && Upload::bytes_of(copies.levels[0]) <= max_remade_bytes) {
-        Bitmap pixels = artwork.rasterise(1);
+        const Bitmap pixels = artwork.rasterise(1);
         if (pixels && pixels.width() == first.x && pixels.height() == first.y) {
-            for (std::size_t next = 1; next <= level; ++next) {
-                pixels = pixels.halved();
-                if (!copies.levels[next]) copies.levels[next] = upload(pixels);
-            }
+            halve_in_memory(pixels, copies, level);
             if (copies.levels[level]) return;
         }
     }
     if (copies.levels[level - 1]) copies.levels[level] = halved(copies.levels[level - 1].get());
+}
+
+void TextureCache::halve_in_memory(const Bitmap& pixels, Upload& copies, std::size_t last_level) {
+    Bitmap half = pixels.halved();
+    for (std::size_t level = 1; level <= last_level; half = half.halved(), ++level) {
+        if (!copies.levels[level]) copies.levels[level] = upload(half);
+    }
 }
 
 SdlTexture TextureCache::halved(SDL_Texture* texture) {
