@@ -96,7 +96,7 @@ TEST(TextureCache, APictureIsUploadedAheadOnlyIfItPushesNothingOut) {
     EXPECT_EQ(pictures[2]->ahead(), host::Artwork::Ahead::made) << "its pixels wait";
 }
 
-TEST(TextureCache, ASmallPictureUploadedAheadIsDrawnSmallWithoutBeingDecodedAgain) {
+TEST(TextureCache, ASmallPictureThatGrowsIntoViewIsDecodedOnce) {
     constexpr int side = 64;
     std::atomic<int> decoded = 0;
     const host::Decoder checks = [&decoded] {
@@ -108,19 +108,24 @@ TEST(TextureCache, ASmallPictureUploadedAheadIsDrawnSmallWithoutBeingDecodedAgai
         }
         return bitmap;
     };
-    host::DecodeAhead ahead(std::size_t{1} << 20U);
-    Screen screen;
-    const auto picture = std::make_shared<PictureArtwork>(Size{side, side}, checks);
-    picture->prepare(ahead);
-    screen.renderer.expect(picture);
-    ASSERT_TRUE(eventually([&] { return picture->ahead() == host::Artwork::Ahead::made; }));
-    screen.idle();
+    for (const bool uploaded_ahead : {true, false}) {
+        decoded = 0;
+        host::DecodeAhead ahead(std::size_t{1} << 20U);
+        Screen screen;
+        const auto picture = std::make_shared<PictureArtwork>(Size{side, side}, checks);
+        if (uploaded_ahead) {
+            picture->prepare(ahead);
+            screen.renderer.expect(picture);
+            ASSERT_TRUE(eventually([&] { return picture->ahead() == host::Artwork::Ahead::made; }));
+            screen.idle();
+        }
 
-    for (const float drawn : {32.0F, 16.0F, 8.0F}) {
-        const Bitmap small = screen.draw(picture.get(), {drawn, drawn});
-        EXPECT_THAT(pixel_of(small, 4, 4), IsAbout(128, 0, 128)) << drawn;
+        for (const float drawn : {8.0F, 16.0F, 32.0F}) {
+            const Bitmap small = screen.draw(picture.get(), {drawn, drawn});
+            EXPECT_THAT(pixel_of(small, 4, 4), IsAbout(128, 0, 128)) << drawn;
+        }
+        EXPECT_EQ(decoded, 1) << uploaded_ahead;
     }
-    EXPECT_EQ(decoded, 1);
 }
 
 TEST(TextureCache, AFailedDecodingIsLeftForTheFirstDrawToReport) {

@@ -59,6 +59,16 @@ constexpr std::size_t strip_bytes = std::size_t{1} << 20U;
 /// A picture of this size decodes in a millisecond or two.
 constexpr std::size_t max_remade_bytes = std::size_t{512} << 10U;
 
+std::size_t bytes_of(engine::Size size) {
+    return static_cast<std::size_t>(size.width * size.height) * Bitmap::bytes_per_pixel;
+}
+
+/// Halving a texture makes software OpenGL finish all that the frame has drawn so far, and every thread of it
+/// waits: on a busy machine that takes milliseconds. A small picture is made anew and halved in memory.
+bool is_halved_in_memory(const Artwork& artwork) {
+    return !artwork.is_scalable() && bytes_of(artwork.size()) <= max_remade_bytes;
+}
+
 /// Linear filtering skips no texel down to half the size.
 constexpr float smooth_reduction = 0.5F;
 
@@ -97,18 +107,26 @@ SDL_Point size_of(SDL_Texture* texture) {
 }
 
 SDL_Texture* TextureCache::copy_for(const Artwork& artwork, float density, float screen_density) {
-    Upload& copies = upload_of(artwork);
-    const float wanted = artwork.is_scalable() ? text_density(density, screen_density) : 1;
-    if (std::exchange(copies.density, wanted) != wanted) copies.levels = {};
-    if (!copies.levels[0]) copies.levels[0] = upload(artwork.rasterise(wanted));
-    if (!copies.levels[0]) return nullptr;
-    if (copies.unsent) copies.send(std::numeric_limits<std::size_t>::max());
-
     const engine::Size drawn = artwork.size() * density;
     const auto is_too_fine = [&drawn](SDL_Point texels) {
         return drawn.width < static_cast<float>(texels.x) * smooth_reduction &&
                drawn.height < static_cast<float>(texels.y) * smooth_reduction;
     };
+
+    Upload& copies = upload_of(artwork);
+    const float wanted = artwork.is_scalable() ? text_density(density, screen_density) : 1;
+    if (std::exchange(copies.density, wanted) != wanted) copies.levels = {};
+    if (!copies.levels[0]) {
+        const Bitmap pixels = artwork.rasterise(wanted);
+        copies.levels[0] = upload(pixels);
+        // What grows into view is small at first.
+        if (copies.levels[0] && is_halved_in_memory(artwork) &&
+            is_too_fine({pixels.width(), pixels.height()}))
+            halve_in_memory(pixels, copies);
+    }
+    if (!copies.levels[0]) return nullptr;
+    if (copies.unsent) copies.send(std::numeric_limits<std::size_t>::max());
+
     std::size_t level = 0;
     for (; level + 1 < copies.levels.size() && is_too_fine(size_of(copies.levels[level].get())); ++level) {
         if (!copies.levels[level + 1]) make_level(artwork, copies, level + 1);
@@ -150,8 +168,8 @@ bool TextureCache::upload_ahead(const Artwork& artwork, std::size_t& allowance,
         // hand: they are as large as a third of it.
         if (!room) room = budget_ - std::min(budget_, bytes());
         const engine::Size size = artwork.size();
-        const auto first_bytes = static_cast<std::size_t>(size.width * size.height) * Bitmap::bytes_per_pixel;
-        const bool is_small = first_bytes <= max_remade_bytes;
+        const std::size_t first_bytes = bytes_of(size);
+        const bool is_small = is_halved_in_memory(artwork);
         const std::size_t bytes = is_small ? first_bytes + first_bytes / 3 : first_bytes;
         if (bytes > *room) return false;
         *room -= bytes;
@@ -163,7 +181,7 @@ bool TextureCache::upload_ahead(const Artwork& artwork, std::size_t& allowance,
             make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, {pixels.width(), pixels.height()});
         if (!copies.levels[0]) return true;
         copies.density = 1;
-        if (is_small) halve_in_memory(pixels, copies, copies.levels.size() - 1);
+        if (is_small) halve_in_memory(pixels, copies);
         copies.unsent = std::move(pixels);
         copies.next_row = 0;
         has_grown_ = true;
@@ -214,23 +232,22 @@ SdlTexture TextureCache::upload(const Bitmap& bitmap) {
     return texture;
 }
 
-// To halve a texture, software OpenGL finishes all that the frame has drawn so far, and every thread of it
-// waits: on a busy machine that takes milliseconds. A small picture is made anew and halved in memory.
 void TextureCache::make_level(const Artwork& artwork, Upload& copies, std::size_t level) {
     const SDL_Point first = size_of(copies.levels[0].get());
-    if (!artwork.is_scalable() && Upload::bytes_of(copies.levels[0]) <= max_remade_bytes) {
+    if (is_halved_in_memory(artwork)) {
         const Bitmap pixels = artwork.rasterise(1);
         if (pixels && pixels.width() == first.x && pixels.height() == first.y) {
-            halve_in_memory(pixels, copies, level);
+            halve_in_memory(pixels, copies);
             if (copies.levels[level]) return;
         }
     }
     if (copies.levels[level - 1]) copies.levels[level] = halved(copies.levels[level - 1].get());
 }
 
-void TextureCache::halve_in_memory(const Bitmap& pixels, Upload& copies, std::size_t last_level) {
+// Each of them at once, for they are small beside the first.
+void TextureCache::halve_in_memory(const Bitmap& pixels, Upload& copies) {
     Bitmap half = pixels.halved();
-    for (std::size_t level = 1; level <= last_level; half = half.halved(), ++level) {
+    for (std::size_t level = 1; level < copies.levels.size(); half = half.halved(), ++level) {
         if (!copies.levels[level]) copies.levels[level] = upload(half);
     }
 }

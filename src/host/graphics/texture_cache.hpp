@@ -57,7 +57,7 @@ private:
     SdlTexture upload(const Bitmap& bitmap);
     SdlTexture halved(SDL_Texture* texture);
     void make_level(const Artwork& artwork, Upload& copies, std::size_t level);
-    void halve_in_memory(const Bitmap& pixels, Upload& copies, std::size_t last_level);
+    void halve_in_memory(const Bitmap& pixels, Upload& copies);
 
     /// Goes on with an expected artwork within an allowance of bytes. True once it needs no more.
     bool upload_ahead(const Artwork& artwork, std::size_t& allowance, std::optional<std::size_t>& room);
