@@ -167,11 +167,13 @@ TEST(TextureCache, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     }
 }
 
-TEST(DecodeAhead, WhileTheThreadDecodesAPictureThatIsWantedTheWaitingOneDecodesTheNext) {
+TEST(DecodeAhead, WhileTheThreadDecodesAPictureThatIsWantedTheWaitingOneDecodesOthersNoLarger) {
     host::DecodeAhead ahead(std::size_t{1} << 20U);
     std::atomic<bool> first_started = false;
     std::atomic<bool> second_done = false;
+    std::atomic<bool> larger_done = false;
     std::thread::id second_thread;
+    std::thread::id larger_thread;
 
     const auto first = ahead.start(
         [&] {
@@ -188,11 +190,21 @@ TEST(DecodeAhead, WhileTheThreadDecodesAPictureThatIsWantedTheWaitingOneDecodesT
             return Bitmap(1, 1);
         },
         4);
+    const auto larger = ahead.start(
+        [&] {
+            larger_thread = std::this_thread::get_id();
+            larger_done = true;
+            return Bitmap(1, 1);
+        },
+        8);
 
     EXPECT_TRUE(first.lock()->take());
     EXPECT_TRUE(second_done);
     EXPECT_EQ(second_thread, std::this_thread::get_id());
     EXPECT_TRUE(second.lock()->take());
+
+    ASSERT_TRUE(eventually([&] { return larger_done.load(); }));
+    EXPECT_NE(larger_thread, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/graphics/decode_ahead.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -11,7 +12,7 @@ constexpr std::chrono::seconds patience{1};
 
 Bitmap DecodeAhead::Job::take() {
     if (started_.load(std::memory_order_acquire)) {
-        while (!is_done() && ahead_.run_last()) {
+        while (!is_done() && ahead_.run_last(bytes_)) {
         }
     }
     run();
@@ -54,13 +55,17 @@ bool DecodeAhead::make_room(std::size_t bytes) {
     return true;
 }
 
-bool DecodeAhead::run_last() {
+bool DecodeAhead::run_last(std::size_t most_bytes) {
     std::unique_lock lock(mutex_);
-    if (queue_.empty()) return false;
-    const std::shared_ptr<Job> job = queue_.back().lock();
-    queue_.pop_back();
+    const auto last = std::ranges::find_if(std::views::reverse(queue_), [most_bytes](const auto& entry) {
+        const auto job = entry.lock();
+        return job && job->bytes_ <= most_bytes;
+    });
+    if (last == queue_.rend()) return false;
+    const std::shared_ptr<Job> job = last->lock();
+    queue_.erase(std::next(last).base());
     lock.unlock();
-    if (job) job->run();
+    job->run();
     return true;
 }
 

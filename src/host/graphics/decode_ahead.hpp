@@ -28,7 +28,7 @@ public:
         void renew() { wanted_at_ = std::chrono::steady_clock::now(); }
 
         /// Does the work itself if the thread has not come to it. While the thread is at it, does the work
-        /// of others that wait.
+        /// of others that wait, as long as each is no larger.
         Bitmap take();
         bool is_taken() const { return taken_; }
 
@@ -60,8 +60,9 @@ public:
 private:
     bool make_room(std::size_t bytes);
 
-    /// Does the job that came last, if any waits.
-    bool run_last();
+    /// Does the job that came last of those that wait and are no larger, if there is one. A larger one
+    /// could hold up the frame longer than the wait it fills.
+    bool run_last(std::size_t most_bytes);
     void work(const std::stop_token& stop);
 
     std::size_t budget_;
