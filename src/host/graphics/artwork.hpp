@@ -20,6 +20,13 @@ public:
     /// At `density` pixels per unit of its size, if it is scalable.
     virtual Bitmap rasterise(float density) const = 0;
 
+    /// How far the pixels are that are made ahead of the first draw.
+    enum class Ahead { none, making, made };
+    virtual Ahead ahead() const { return Ahead::none; }
+
+    /// Those pixels, once made. Asked again, the artwork makes them anew.
+    virtual Bitmap take_made_ahead() const { return {}; }
+
     bool is_uploaded() const;
 
 protected:

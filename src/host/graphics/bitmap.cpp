@@ -1,6 +1,7 @@
 #include "host/graphics/bitmap.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace host {
 
@@ -29,6 +30,31 @@ Bitmap Bitmap::resized(int new_width, int new_height) const {
     Bitmap copy(new_width, new_height);
     SDL_SoftStretchLinear(surface(), nullptr, copy.surface(), nullptr);
     return copy;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((width() + 1) / 2, (height() + 1) / 2);
+    const std::span<const Uint32> from = pixels();
+    const auto at = [&](int x, int y) {
+        const auto row = static_cast<std::size_t>(std::min(y, height() - 1));
+        return from[row * static_cast<std::size_t>(width()) +
+                    static_cast<std::size_t>(std::min(x, width() - 1))];
+    };
+    Uint32* to = half.pixels().data();
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const std::array<Uint32, 4> four{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                             at(2 * x + 1, 2 * y + 1)};
+            Uint32 mean = 0;
+            for (unsigned shift = 0; shift < 32; shift += 8) {
+                Uint32 sum = 2;  // To the nearest.
+                for (const Uint32 pixel : four) sum += pixel >> shift & 0xFFU;
+                mean |= sum / 4 << shift;
+            }
+            *to++ = mean;
+        }
+    }
+    return half;
 }
 
 Bitmap Bitmap::as_mask() const {

@@ -33,6 +33,9 @@ public:
     /// Smooth down to half the size.
     Bitmap resized(int new_width, int new_height) const;
 
+    /// Each pixel the mean of four; along an odd edge the last pixels stand for two.
+    Bitmap halved() const;
+
     /// A copy in which each pixel is as opaque as it is bright.
     Bitmap as_mask() const;
 

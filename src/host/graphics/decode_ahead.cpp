@@ -1,6 +1,7 @@
 #include "host/graphics/decode_ahead.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -10,13 +11,21 @@ constexpr std::chrono::seconds patience{1};
 }  // namespace
 
 Bitmap DecodeAhead::Job::take() {
+    if (started_.load(std::memory_order_acquire)) {
+        while (!is_done() && ahead_.run_last(bytes_)) {
+        }
+    }
     run();
     taken_ = true;
     return std::move(bitmap_);
 }
 
 void DecodeAhead::Job::run() {
-    std::call_once(once_, [this] { bitmap_ = decoder_(); });
+    std::call_once(once_, [this] {
+        started_.store(true, std::memory_order_release);
+        bitmap_ = decoder_();
+        done_.store(true, std::memory_order_release);
+    });
 }
 
 DecodeAhead::DecodeAhead(std::size_t budget)
@@ -24,7 +33,7 @@ DecodeAhead::DecodeAhead(std::size_t budget)
 
 std::weak_ptr<DecodeAhead::Job> DecodeAhead::start(const Decoder& decoder, std::size_t bytes) {
     if (!make_room(bytes)) return {};
-    jobs_.push_back(std::make_shared<Job>(decoder, bytes));
+    jobs_.push_back(std::make_shared<Job>(*this, decoder, bytes));
 
     const std::scoped_lock lock(mutex_);
     queue_.push_back(jobs_.back());
@@ -43,6 +52,20 @@ bool DecodeAhead::make_room(std::size_t bytes) {
         bytes -= (*oldest)->bytes_;
         jobs_.erase(oldest);
     }
+    return true;
+}
+
+bool DecodeAhead::run_last(std::size_t most_bytes) {
+    std::unique_lock lock(mutex_);
+    const auto last = std::ranges::find_if(std::views::reverse(queue_), [most_bytes](const auto& entry) {
+        const auto job = entry.lock();
+        return job && job->bytes_ <= most_bytes;
+    });
+    if (last == queue_.rend()) return false;
+    const std::shared_ptr<Job> job = last->lock();
+    queue_.erase(std::next(last).base());
+    lock.unlock();
+    job->run();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -20,25 +21,34 @@ class DecodeAhead {
 public:
     class Job {
     public:
-        Job(Decoder decoder, std::size_t bytes) : decoder_(std::move(decoder)), bytes_(bytes) {}
+        Job(DecodeAhead& ahead, Decoder decoder, std::size_t bytes)
+            : ahead_(ahead), decoder_(std::move(decoder)), bytes_(bytes) {}
 
         /// Keeps the job from being pushed out for a while.
         void renew() { wanted_at_ = std::chrono::steady_clock::now(); }
 
-        /// Waits for the thread if it is at this job, and does the work itself if it has not come to it.
+        /// Does the work itself if the thread has not come to it. While the thread is at it, does the work
+        /// of others that wait, as long as each is no larger.
         Bitmap take();
         bool is_taken() const { return taken_; }
+
+        /// Whether `take` would answer at once.
+        bool is_done() const { return done_.load(std::memory_order_acquire); }
+        bool has_pixels() const { return is_done() && !taken_ && bitmap_; }
 
     private:
         friend class DecodeAhead;
 
         void run();
 
+        DecodeAhead& ahead_;
         Decoder decoder_;
         std::size_t bytes_;
         std::chrono::steady_clock::time_point wanted_at_ = std::chrono::steady_clock::now();
         bool taken_ = false;
         std::once_flag once_;
+        std::atomic<bool> started_ = false;
+        std::atomic<bool> done_ = false;
         Bitmap bitmap_;
     };
 
@@ -49,6 +59,10 @@ public:
 
 private:
     bool make_room(std::size_t bytes);
+
+    /// Does the job that came last of those that wait and are no larger, if there is one. A larger one
+    /// could hold up the frame longer than the wait it fills.
+    bool run_last(std::size_t most_bytes);
     void work(const std::stop_token& stop);
 
     std::size_t budget_;

@@ -11,6 +11,19 @@ Bitmap PictureArtwork::rasterise(float /*density*/) const {
     return bitmap;
 }
 
+// A failure is left for the first draw to report.
+Artwork::Ahead PictureArtwork::ahead() const {
+    const auto job = pending_job();
+    if (!job) return Ahead::none;
+    if (!job->is_done()) return Ahead::making;
+    return job->has_pixels() ? Ahead::made : Ahead::none;
+}
+
+Bitmap PictureArtwork::take_made_ahead() const {
+    const auto job = pending_job();
+    return job ? job->take() : Bitmap();
+}
+
 void PictureArtwork::prepare(DecodeAhead& ahead) {
     if (damaged_ || is_uploaded()) return;
     if (const auto job = pending_job()) {

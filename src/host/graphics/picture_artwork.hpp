@@ -16,6 +16,8 @@ public:
 
     bool is_scalable() const override { return false; }
     Bitmap rasterise(float density) const override;
+    Ahead ahead() const override;
+    Bitmap take_made_ahead() const override;
 
     const Decoder& decoder() const { return decoder_; }
 

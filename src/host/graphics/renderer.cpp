@@ -86,6 +86,7 @@ Bitmap Renderer::snapshot(Lists lists, engine::Rect area, float scale) {
 }
 
 void Renderer::draw(Lists lists, const Viewport& viewport) {
+    textures_.begin_frame();
     clear(engine::black);
     if (const engine::Colour background = (*lists.begin())->background; background != engine::black) {
         set_colour(sdl(), background.with_alpha(1));

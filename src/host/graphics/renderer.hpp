@@ -25,6 +25,9 @@ public:
 
     std::size_t texture_bytes() const { return textures_.bytes(); }
 
+    /// Uploads a picture that is decoded ahead over the frames before its first draw.
+    void expect(const std::shared_ptr<const Artwork>& picture) { textures_.expect(picture); }
+
 private:
     void draw(Lists lists, const Viewport& viewport);
     void draw(const engine::DrawList& list, const Viewport& viewport);

@@ -111,7 +111,10 @@ std::shared_ptr<PictureArtwork> SdlGraphics::open_outside_file(const File& file)
 }
 
 std::shared_ptr<engine::Texture> SdlGraphics::prepared(std::shared_ptr<PictureArtwork> picture) {
-    if (picture && ahead_) picture->prepare(*ahead_);
+    if (picture && ahead_) {
+        picture->prepare(*ahead_);
+        renderer_->expect(picture);
+    }
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/graphics/artwork.hpp"
@@ -42,6 +43,12 @@ public:
     /// The copy that is as opaque as the artwork is white.
     SDL_Texture* mask_for(const Artwork& artwork);
 
+    /// Uploads an artwork ahead of its first draw once its pixels are made, if it fits in the budget. One
+    /// upload of a large picture would hold up a frame, so it is spread over several.
+    void expect(const std::shared_ptr<const Artwork>& artwork);
+
+    /// Goes on with what is expected, before the frame draws anything.
+    void begin_frame();
     void end_frame();
     std::size_t bytes() const;
 
@@ -49,10 +56,16 @@ private:
     Upload& upload_of(const Artwork& artwork);
     SdlTexture upload(const Bitmap& bitmap);
     SdlTexture halved(SDL_Texture* texture);
+    void make_level(const Artwork& artwork, Upload& copies, std::size_t level);
+    void halve_in_memory(const Bitmap& pixels, Upload& copies);
+
+    /// Goes on with an expected artwork within an allowance of bytes. True once it needs no more.
+    bool upload_ahead(const Artwork& artwork, std::size_t& allowance, std::optional<std::size_t>& room);
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
     std::vector<std::weak_ptr<Upload>> uploads_;
+    std::vector<std::weak_ptr<const Artwork>> expected_;
     std::uint64_t frame_ = 0;
     bool has_grown_ = false;
 };
