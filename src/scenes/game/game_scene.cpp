@@ -74,6 +74,7 @@ void GameScene::show_girl_choice() {
     girl_choice_ = engine::own(
         groups_.back_group.add<GirlChoice>(services_.context, [this](Girl girl) { on_girl_pick(girl); }));
     backdrop_.expect_salon();
+    for (const Girl girl : girls) Doll::expect(groups_.back_group.display(), girl);
 }
 
 void GameScene::on_girl_pick(Girl girl) {

@@ -37,6 +37,18 @@ TEST(TheGirlChoice, PopsInGirlByGirlAndPicksWhereATouchBegins) {
     EXPECT_FALSE(rig.shows("girl_1.png") || rig.shows("menu_bg.png"));
 }
 
+TEST(TheGirlChoice, HasEveryGirlsBodyHeadAndBaseClothesDecodedAheadOfHerPick) {
+    ScenesRig rig;
+    rig.engine.scenes.go_to("game", {});
+    rig.wait(100ms);
+    for (const char* picture : {"images/head&body/body_1.png", "images/head&body/head_2.png",
+                                "images/head&body/body_3.png", "images/head&body/basic_skirt.png",
+                                "images/dress/basic_shirt.png", "images/background/scene_bg.png"}) {
+        EXPECT_TRUE(rig.graphics.has_loaded(picture)) << picture;
+    }
+    EXPECT_FALSE(rig.shows("body_1.png") || rig.shows("head_2.png"));
+}
+
 TEST(TheStages, FollowEachOtherWithTheirButtonsAndTheirZoom) {
     struct Stage {
         std::vector<std::string> buttons;

@@ -77,6 +77,13 @@ struct FakeGraphics final : engine::Graphics {
     std::size_t texture_bytes() const override { return 3'000'000; }
     int max_texture_size() const override { return 4096; }
 
+    /// Whether a picture of the resources has been asked for, in either size, drawn or not.
+    bool has_loaded(const std::string& name) const {
+        const auto dot = name.rfind('.');
+        return resources_.contains(name) ||
+               resources_.contains(name.substr(0, dot) + "-hd" + name.substr(dot));
+    }
+
 private:
     FakeFiles& files_;
     std::map<std::string, std::shared_ptr<engine::Texture>> resources_;

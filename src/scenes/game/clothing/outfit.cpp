@@ -51,13 +51,12 @@ bool Outfit::undo_last_piece() {
 }
 
 void Outfit::add_base_skirt() {
-    skirt_ = hang(groups_.body_group, "images/head&body/basic_skirt.png", base_skirt_size,
-                  body_point + base_skirt_from_body);
+    skirt_ = hang(groups_.body_group, base_skirt, base_skirt_size, body_point + base_skirt_from_body);
 }
 
 void Outfit::add_base_shirt() {
-    slots_[Slot::dress] = hang(groups_.body_group, "images/dress/basic_shirt.png", base_shirt_size,
-                               base_position(Slot::dress, girl_));
+    slots_[Slot::dress] =
+        hang(groups_.body_group, base_shirt, base_shirt_size, base_position(Slot::dress, girl_));
 }
 
 void Outfit::fit(Image& image, Slot slot, const Piece& piece) {

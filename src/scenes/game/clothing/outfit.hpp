@@ -15,6 +15,9 @@ namespace scenes {
 /// What the girl wears. She starts in a skirt, which never comes off, and a shirt, which a dress replaces.
 class Outfit {
 public:
+    static constexpr const char* base_skirt = "images/head&body/basic_skirt.png";
+    static constexpr const char* base_shirt = "images/dress/basic_shirt.png";
+
     Outfit(const Groups& groups, Effects& effects, const Zoom& zoom, Girl girl);
 
     /// Lets the host decode a piece that may soon be put on.

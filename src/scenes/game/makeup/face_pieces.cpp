@@ -39,8 +39,7 @@ FacePair add_eyes(Group& face, const FaceLayout& layout) {
 }
 
 Image& add_head(Group& face, Girl girl) {
-    Image& head = add_piece(face, fmt::format("images/head&body/head_{}.png", girl_number(girl)),
-                            face_layouts[girl].head_size, {});
+    Image& head = add_piece(face, head_picture(girl), face_layouts[girl].head_size, {});
     head.anchor = engine::anchors::bottom;
     return head;
 }
@@ -90,6 +89,8 @@ FacePieces::FacePieces(Group& parent, Girl girl)
       blush(hidden_and_mirrored(
           add_pair(*this, makeup_picture("blush", first_blush), blush_size, face_layouts[girl].blush))),
       lids(add_lids(*this, girl)) {}
+
+std::string head_picture(Girl girl) { return fmt::format("images/head&body/head_{}.png", girl_number(girl)); }
 
 std::string makeup_picture(std::string_view kind, int number) {
     return fmt::format("images/makeup/{}{}.png", kind, number);

@@ -36,6 +36,8 @@ public:
     FacePair lids;
 };
 
+std::string head_picture(Girl girl);
+
 /// A picture that fits every girl, such as "blush" 5.
 std::string makeup_picture(std::string_view kind, int number);
 
