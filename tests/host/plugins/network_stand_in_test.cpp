@@ -8,15 +8,9 @@ namespace {
 using Loads = host::Conduct::Loads;
 using testing::ElementsAre;
 
-support::TestDevice android_phone() {
-    support::TestDevice device;
-    device.options.device.kind = engine::Device::android;
-    return device;
-}
-
 class NetworkStandIn : public testing::Test {
 protected:
-    support::HostRig rig{android_phone()};
+    support::HostRig rig{support::TestDevice::android_phone()};
     host::Conduct& conduct = rig.host.plugins().conduct("ironsource");
     plugins::Ironsource plugin{rig.host.plugins().ad_network(plugins::Ironsource::name)};
     std::vector<std::string> statuses;

@@ -15,15 +15,9 @@ using engine::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-support::TestDevice android_phone() {
-    support::TestDevice device;
-    device.options.device.kind = engine::Device::android;
-    return device;
-}
-
 class StandIns : public testing::Test {
 protected:
-    support::HostRig rig{android_phone()};
+    support::HostRig rig{support::TestDevice::android_phone()};
     host::StandIns& stand_ins = rig.host.plugins();
 
     std::vector<host::JournalEntry> calls(std::string_view plugin) const {

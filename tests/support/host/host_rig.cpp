@@ -11,6 +11,12 @@ constexpr engine::Config phone_config{.content = {320, 480}, .hd_from_scale = 1.
 
 }  // namespace
 
+TestDevice TestDevice::android_phone() {
+    TestDevice device;
+    device.options.device.kind = engine::Device::android;
+    return device;
+}
+
 std::string TestDevice::read(const std::string& document) const {
     return host::Disk().read(options.documents / document).value_or("");
 }

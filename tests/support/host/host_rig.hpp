@@ -16,6 +16,8 @@ using Kind = host::Journal::Kind;
 
 /// The device of a test. Copies share one documents folder, which goes with the last of them.
 struct TestDevice {
+    static TestDevice android_phone();
+
     std::shared_ptr<host::TemporaryFolder> folder = std::make_shared<host::TemporaryFolder>();
     host::Options options{.resources = VELMORA_RESOURCES, .documents = folder->path() / "documents"};
 
