@@ -21,6 +21,7 @@ App::App(engine::Engine& engine, plugins::Plugins& plugins, shell::Settings sett
       lib_system_ui_(context_),
       analytics_(context_, plugins),
       error_handler_(context_, analytics_),
+      redirect_log_(context_),
       start_timer_(engine.timers.after(start_delay, [this] { start(); })) {
     engine.native.hide_status_bar();
     scenes::expect_menu_artwork(engine.display);

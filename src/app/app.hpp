@@ -4,6 +4,7 @@
 
 #include "shell/analytics/analytics.hpp"
 #include "shell/debug/error_handler.hpp"
+#include "shell/debug/redirect_log.hpp"
 #include "shell/system/system_ui.hpp"
 
 namespace ads {
@@ -40,6 +41,7 @@ private:
     shell::SystemUi lib_system_ui_;
     shell::Analytics analytics_;
     shell::ErrorHandler error_handler_;
+    shell::RedirectLog redirect_log_;
     engine::Timer start_timer_;
 
     // Made by `start`, in this order.

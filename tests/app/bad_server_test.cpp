@@ -161,6 +161,7 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndItsNextStartSound) {
     ASSERT_TRUE(survive(endpoint, [](Answer&) {})) << "even a good answer is not shown";
 
     const LoopbackServer stranger(good_answer);
+    const LoopbackServer in_clear(good_answer, LoopbackServer::Scheme::http);
     const std::size_t size_limit = host::HttpOptions{}.size_limit;
     const std::pair<const char*, Spoiler> spoilers[] = {
         {"error status", [](Answer& answer) { answer = {.status = 500, .body = "<h1>Sorry</h1>"}; }},
@@ -172,12 +173,15 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndItsNextStartSound) {
         {"too large", [&](Answer& answer) { answer.body.append(size_limit, ' '); }},
         {"untrusted certificate",
          [&](Answer& answer) { answer = {.status = 302, .headers = {{"Location", stranger.url("/")}}}; }},
+        {"redirect to plain HTTP",
+         [&](Answer& answer) { answer = {.status = 302, .headers = {{"Location", in_clear.url("/")}}}; }},
     };
     for (const auto& [name, spoil] : spoilers) {
         SCOPED_TRACE(name);
         survive(endpoint, spoil);
     }
     EXPECT_THAT(stranger.requests(), testing::IsEmpty());
+    EXPECT_THAT(in_clear.requests(), testing::IsEmpty());
 
     // Only the first request waits out the time limit, which passes in real time.
     SCOPED_TRACE("silence");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "canvas.hpp"
 #include "support/host/host_rig.hpp"
 #include "support/host/process.hpp"
 #include "support/server/loopback_server.hpp"
@@ -47,7 +48,68 @@ TEST_F(Http, BringsTheStatusHeadersAndBodyOfTheLastHop) {
     EXPECT_EQ(response.url, server.url("/old"));
     EXPECT_EQ(response.headers.at("x-mood"), "Fine");
     EXPECT_FALSE(response.headers.contains("location"));
-    EXPECT_THAT(rig.names(Kind::http), ElementsAre(server.url("/old")));
+    EXPECT_THAT(response.redirects, ElementsAre(server.url("/new")));
+}
+
+TEST_F(Http, FollowsRedirectsWithinHttpsAndUpFromPlainHttpAndTellsEachHop) {
+    LoopbackServer insecure({}, LoopbackServer::Scheme::http);
+    server.serve("/a", redirect_to("/b"));
+    server.serve("/b", redirect_to(server.url("/c")));
+    server.serve("/c", {.body = "c"});
+    insecure.serve("/old", redirect_to("/older"));
+    insecure.serve("/older", redirect_to(server.url("/c")));
+    const auto hop = [](std::string_view from, std::string_view to) {
+        return std::string(from) + " > " + std::string(to);
+    };
+    std::vector<std::string> told;
+    const auto hops = rig.engine.events.listen<engine::Redirected>(
+        [&](const engine::Redirected& redirect) { told.push_back(hop(redirect.from, redirect.to)); });
+
+    for (const std::string& start : {server.url("/a"), insecure.url("/old")}) {
+        const Response response = fetch(rig, start);
+        EXPECT_EQ(response.network_error, std::nullopt) << start;
+        EXPECT_EQ(response.body, "c") << start;
+    }
+
+    EXPECT_THAT(told,
+                ElementsAre(hop(server.url("/a"), server.url("/b")), hop(server.url("/b"), server.url("/c")),
+                            hop(insecure.url("/old"), insecure.url("/older")),
+                            hop(insecure.url("/older"), server.url("/c"))));
+    std::vector<std::string> journaled;
+    for (const auto& entry : rig.entries(Kind::http)) {
+        const std::string from = entry.args.empty() ? "" : entry.args[0].value("redirected_from", "?");
+        journaled.push_back(from.empty() ? entry.name : hop(from, entry.name));
+    }
+    EXPECT_THAT(journaled,
+                ElementsAre(server.url("/a"), told[0], told[1], insecure.url("/old"), told[2], told[3]));
+}
+
+TEST_F(Http, NeverGoesOnOverPlainHttpOnceOverHttps) {
+    LoopbackServer insecure({}, LoopbackServer::Scheme::http);
+    insecure.serve("/", {.body = picture(4, 4, plain(0xFF0000FF)), .content_type = "image/png"});
+    insecure.serve("/up", redirect_to(server.url("/down")));
+    server.serve("/down", redirect_to(insecure.url("/")));
+    server.serve("/hop", redirect_to("/down"));
+
+    for (const std::string& start : {server.url("/down"), server.url("/hop"), insecure.url("/up")}) {
+        const Response response = fetch(rig, start);
+        EXPECT_THAT(response.network_error,
+                    Optional(HasSubstr("plain HTTP was refused: " + insecure.url("/"))))
+            << start;
+        EXPECT_EQ(response.status, 0) << start;
+        EXPECT_EQ(response.body, "") << start;
+        EXPECT_EQ(std::ranges::count(response.redirects, insecure.url("/")), 0) << start;
+    }
+
+    std::optional<bool> stored;
+    const auto download = rig.engine.network.download_picture(
+        server.url("/down"), engine::document("p.png"), [&](const Response&, bool done) { stored = done; });
+    rig.frame();
+    EXPECT_THAT(stored, Optional(false));
+    EXPECT_EQ(rig.device.read("p.png"), "");
+
+    EXPECT_THAT(insecure.requests(), ElementsAre(testing::Field(&ServedRequest::path, "/up")));
+    EXPECT_THAT(rig.names(Kind::http), testing::Not(testing::Contains(insecure.url("/"))));
 }
 
 TEST_F(Http, SendsTheQueryByteForByteButForWhatCannotStandInAUrl) {

@@ -25,8 +25,10 @@ SettingsSource::SettingsSource(shell::Context context, const shell::Session& ses
       on_answered_(std::move(on_answered)) {}
 
 void SettingsSource::load_settings() {
-    engine::Json cached = shell::utils::load_record(context_.engine.files, cache_file);
-    document_ = validate_settings(cached, context_.settings);
+    auto cached = shell::utils::loadTable(context_.engine.files, cache_file);
+    cache_is_unreadable_ =
+        shell::utils::fileExists(context_.engine.files, cache_file) && !(cached && cached->is_object());
+    document_ = cached ? validate_settings(*cached, context_.settings) : std::nullopt;
     if (document_) return;
 
     engine::Json built_in = lib_ads_settings();
@@ -41,6 +43,11 @@ bool SettingsSource::should_update_settings() const {
     }
     const auto answered = data_.time_stamp(last_update);
     if (!answered || !document_ || context_.settings.debug) return true;
+    if (cache_is_unreadable_) {
+        // The stamp belongs to an answer that is lost, and the built-in document shows no ads.
+        debug_("cached settings unreadable");
+        return true;
+    }
 
     const auto elapsed = std::abs(context_.engine.system.epoch_seconds() - *answered);
     return static_cast<double>(elapsed) >= seconds_per_hour * document_->uh;

@@ -40,6 +40,7 @@ private:
     std::function<void()> on_answered_;
     shell::DebugLog debug_ = core_log(context_);
     std::optional<SettingsDocument> document_;
+    bool cache_is_unreadable_ = false;  // There, but no record: it was cut short, emptied or overwritten.
     engine::Request download_;
 };
 

@@ -23,6 +23,11 @@ void Network::update() {
         const std::optional<Response> response = task.work.transfer->poll();
         if (!response) return;
         task.active = false;
+        const std::string* from = &response->url;
+        for (const std::string& to : response->redirects) {
+            events_.send(Redirected{*from, to});
+            from = &to;
+        }
         if (task.work.listener) events_.guard(task.work.origin, [&] { task.work.listener(*response); });
     });
 }

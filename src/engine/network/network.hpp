@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/events.hpp"
 #include "engine/core/task_list.hpp"
@@ -11,6 +12,12 @@
 namespace engine {
 
 class Graphics;
+
+/// Sent for each redirect that a request followed, just before its listener hears the answer.
+struct Redirected {
+    std::string_view from;
+    std::string_view to;
+};
 
 /// HTTP requests. An answer comes on a later frame; a cancelled request never calls back.
 class Network {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ struct Response {
     std::optional<std::string> network_error;  ///< Set when no exchange was completed.
     int status = 0;
     std::string url;                             ///< As requested.
+    std::vector<std::string> redirects;          ///< The addresses that redirects led to, in order.
     std::map<std::string, std::string> headers;  ///< By name in lower case.
     std::string body;
 };

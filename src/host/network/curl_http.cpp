@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/data/json.hpp"
 #include "host/journal/journal.hpp"
 #include "host/network/transfer_thread.hpp"
 #include "host/network/url.hpp"
@@ -21,6 +22,29 @@ private:
     std::optional<engine::Response> response_;
 };
 
+/// Journals each address that a redirect led to, as the answer comes: only then is it known.
+class JournaledTransfer final : public engine::Transfer {
+public:
+    JournaledTransfer(std::unique_ptr<engine::Transfer> transfer, Journal& journal)
+        : transfer_(std::move(transfer)), journal_(journal) {}
+
+    std::optional<engine::Response> poll() override {
+        auto response = transfer_->poll();
+        if (!response) return response;
+
+        const std::string* from = &response->url;
+        for (const std::string& to : response->redirects) {
+            journal_.record(Journal::Kind::http, to, engine::Json{{"redirected_from", *from}});
+            from = &to;
+        }
+        return response;
+    }
+
+private:
+    std::unique_ptr<engine::Transfer> transfer_;
+    Journal& journal_;
+};
+
 }  // namespace
 
 CurlHttp::CurlHttp(HttpOptions options, Journal& journal) : options_(std::move(options)), journal_(journal) {}
@@ -37,7 +61,7 @@ std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address) {
     }
 
     if (!thread_) thread_ = std::make_unique<TransferThread>();
-    return thread_->start(address, options_);
+    return std::make_unique<JournaledTransfer>(thread_->start(address, options_), journal_);
 }
 
 }  // namespace host

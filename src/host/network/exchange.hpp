@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 #include "engine/ports/http.hpp"
 #include "host/network/http_options.hpp"
@@ -10,7 +12,8 @@
 
 namespace host {
 
-/// One GET as libcurl sees it.
+/// One GET as libcurl sees it, through the redirects that it may follow. A request that has been over
+/// HTTPS never goes on over plain HTTP: what comes back from there could be anybody's.
 class Exchange {
 public:
     Exchange(const std::string& address, const HttpOptions& options);
@@ -18,13 +21,24 @@ public:
     Exchange& operator=(const Exchange&) = delete;
 
     CURL* handle() const { return curl_.get(); }
-    engine::Response finish(CURLcode result);
+
+    /// The answer, or nothing when the hop that ended redirects: the handle then asks the next address, and
+    /// is to be run again.
+    std::optional<engine::Response> finish(CURLcode result);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static std::size_t receive(const char* data, std::size_t /*one*/, std::size_t size, void* exchange);
+    void ask(const std::string& address);
+    std::optional<std::string> redirect() const;
+    std::optional<std::string> refusal(const std::string& next) const;
+    engine::Response failure(std::string reason);
     void read_headers();
 
     std::size_t size_limit_;
+    Clock::time_point deadline_;
+    std::string address_;  // Of the hop under way.
     engine::Response response_;
     std::array<char, CURL_ERROR_SIZE> error_{};
     Unique<CURL, curl_easy_cleanup> curl_;

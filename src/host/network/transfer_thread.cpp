@@ -92,8 +92,14 @@ void TransferThread::hand_over_answers() {
         const auto entry = std::ranges::find(jobs_, done->easy_handle,
                                              [](const auto& job) { return job->exchange->handle(); });
         Job& job = **entry;
-        job.response = job.exchange->finish(done->data.result);
-        curl_multi_remove_handle(multi_.get(), job.exchange->handle());
+        CURL* const handle = job.exchange->handle();
+        const CURLcode result = done->data.result;  // The message is gone once the handle is removed.
+        curl_multi_remove_handle(multi_.get(), handle);
+        job.response = job.exchange->finish(result);
+        if (!job.response) {
+            curl_multi_add_handle(multi_.get(), handle);  // On to the next hop.
+            continue;
+        }
         job.exchange.reset();
         jobs_.erase(entry);
     }

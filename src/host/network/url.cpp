@@ -48,6 +48,8 @@ bool is_web(std::string_view url) {
     return scheme == "http" || scheme == "https";
 }
 
+bool is_https(std::string_view url) { return scheme_of(url) == "https"; }
+
 bool is_app_store(std::string_view url) { return std::ranges::count(app_store_schemes, scheme_of(url)) > 0; }
 
 }  // namespace host::url

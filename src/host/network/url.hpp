@@ -12,6 +12,7 @@ std::string escaped(std::string_view url);
 std::string host_of(std::string_view url);
 
 bool is_web(std::string_view url);
+bool is_https(std::string_view url);
 bool is_app_store(std::string_view url);
 
 }  // namespace host::url

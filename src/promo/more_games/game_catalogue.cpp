@@ -60,6 +60,13 @@ std::optional<Games> GameCatalogue::games_or_ask() {
         askForDownload(Ask::missing);
         return std::nullopt;
     }
+    if (stored_games().empty()) {
+        // Asked with its version, the server would answer that nothing has changed, for good.
+        debug_("Load from web because file holds no games");
+        data_.reset();
+        askForDownload(Ask::missing);
+        return std::nullopt;
+    }
 
     debug_("New version?");
     if (version_.age() >= refresh_period && refresh_count_ < refresh_limit) {
@@ -75,15 +82,14 @@ std::optional<Games> GameCatalogue::games_or_ask() {
     }
 
     debug_("Load existing datafile");
-    Games games = read_games(load_list(context_), context_);
+    Games games = stored_games();
     if (std::ranges::any_of(games, &Game::is_new)) context_.engine.events.send(new_crosspromo_apps{true});
     return games;
 }
 
 bool GameCatalogue::has_every_icon() const {
-    engine::Files& files = context_.engine.files;
-    return utils::fileExists(files, list_file) &&
-           first_without_icon(read_games(load_list(context_), context_), files) == nullptr;
+    const Games games = stored_games();
+    return !games.empty() && first_without_icon(games, context_.engine.files) == nullptr;
 }
 
 void GameCatalogue::clear_new_marks() {
@@ -126,11 +132,12 @@ void GameCatalogue::on_list(const engine::Response& response) {
     debug_("Success: {}", response.url);
     const Json answer = json::decode(response.body).value_or(Json());
     if (!answer.is_object()) return;
-    version_.save(field(answer, "version"));
 
     Json records = as_list(field(answer, "games")).value_or(Json::array());
     std::erase_if(records.get_ref<Json::array_t&>(),
                   [this](const Json& record) { return !read_game(record, context_); });
+    // "No change" is news only of a list that the device holds; the date would keep a lost one lost.
+    if (!records.empty() || !stored_games().empty()) version_.save(field(answer, "version"));
     if (records.empty()) return;
 
     mark_new_games(records);
@@ -162,6 +169,8 @@ void GameCatalogue::store(const Json& records) {
     data_ = read_games(records, context_);
     if (!std::exchange(skip_icons_, false)) icons_.run();
 }
+
+Games GameCatalogue::stored_games() const { return read_games(load_list(context_), context_); }
 
 std::optional<RemotePicture> GameCatalogue::next_missing_icon() const {
     const Game* const game = first_without_icon(*data_, context_.engine.files);

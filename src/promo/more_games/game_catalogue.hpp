@@ -21,7 +21,7 @@ public:
     /// The same while nobody waits: a list that it brings leaves its icons for later.
     void check_data_in_background();
 
-    /// False, too, while no list is stored.
+    /// False, too, while no list with a game is stored.
     bool has_every_icon() const;
 
     /// The player has been shown the stored games, so none of them is new any more.
@@ -36,6 +36,7 @@ private:
     void on_list(const engine::Response& response);
     void mark_new_games(engine::Json& records) const;
     void store(const engine::Json& records);
+    Games stored_games() const;  // Those that can be shown, of the list in the file.
     std::optional<RemotePicture> next_missing_icon() const;
 
     shell::Context context_;

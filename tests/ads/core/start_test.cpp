@@ -117,6 +117,42 @@ TEST(AdsDocument, IsDownloadedOnceItsHoursHavePassed) {
     }
 }
 
+TEST(AdsDocument, AnUnreadableCacheIsNoAnswerAndIsReplacedAtOnceWhateverTheStamp) {
+    const std::string good = ads_document({hook("A")}, R"({"uh": 6})").dump();
+    const std::pair<const char*, std::string> unreadable[]{
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 3)},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"no record", "[1]"}};
+    for (const auto& [name, cached] : unreadable) {
+        SCOPED_TRACE(name);
+        Launch launch = with_fake_providers();
+        launch.documents = {{cache, cached},
+                            {data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+        CoreRig damaged(launch);
+        damaged.http.answer(CoreRig::endpoint, ads_document({hook("B")}, R"({"uh": 6})").dump());
+        damaged.time_to_next_load();
+        EXPECT_EQ(damaged.http.requested.size(), 1U);
+        EXPECT_THAT(damaged.loads(), ElementsAre("B"));
+
+        launch.documents = damaged.files.documents;
+        CoreRig next(launch);
+        next.time_to_next_load();
+        EXPECT_THAT(next.http.requested, IsEmpty());
+        EXPECT_THAT(next.loads(), ElementsAre("B"));
+    }
+
+    // A document that was read keeps to its hours, even one that no longer suits the build.
+    for (const std::string& cached : {good, ads_document({hook("A")}, R"({"a": "another"})").dump()}) {
+        Launch launch = with_fake_providers();
+        launch.documents = {{cache, cached},
+                            {data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+        CoreRig rig(launch);
+        rig.time_to_next_load();
+        EXPECT_THAT(rig.http.requested, IsEmpty()) << cached;
+    }
+}
+
 TEST(AdsDocument, HooksGoByPriorityAndFieldsOfTheWrongTypeCountAsMissing) {
     CoreRig rig;
     rig.script.refusing = {"A1", "A2", "A3", "A4"};

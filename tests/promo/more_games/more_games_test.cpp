@@ -254,6 +254,40 @@ TEST(TheMoreGamesList, KeepsTheStoredGamesWhenARefreshBringsNone) {
     }
 }
 
+TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCurrent) {
+    const std::string whole = [] {
+        MenuRig earlier;
+        earlier.store("ab");
+        return earlier.files.documents[list_file];
+    }();
+    const std::pair<const char*, std::string> damaged[]{
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"empty", ""},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"no game", R"({"from_web": true})"},
+        {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"}};
+    for (const auto& [name, stored] : damaged) {
+        SCOPED_TRACE(name);
+        MenuRig rig;
+        rig.store("ab");
+        rig.files.documents[list_file] = stored;
+        rig.http.answer("list.php", R"({"version": 7, "games": []})");  // Nothing new since 7.
+        rig.open();
+        EXPECT_TRUE(rig.shows(spinner));
+        rig.wait(10s);
+        EXPECT_TRUE(rig.shows(fallback_icon));
+        EXPECT_THAT(rig.versions_asked(), ElementsAre("0"));
+        EXPECT_EQ(rig.stored(version_file)["version"], 0) << "the answer renewed a list that is lost";
+
+        MenuRig next({.documents = rig.files.documents});
+        next.serve(games_of("ab"));
+        next.pop_in();
+        next.open();
+        EXPECT_EQ(next.grid(), "ab");
+        EXPECT_THAT(next.versions_asked(), ElementsAre("0"));
+    }
+}
+
 TEST(TheMoreGamesList, DropsAGameWhoseIconHasNoSafeName) {
     MenuRig rig(plain_screen());
     Json games = games_of("abc");

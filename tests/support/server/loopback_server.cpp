@@ -30,9 +30,11 @@ void fill(httplib::Response& response, const Answer& answer) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handler fallback)
-    : certificate_(std::make_unique<Certificate>()),
-      server_(std::make_unique<httplib::SSLServer>(certificate_->get(), certificate_->key())),
+LoopbackServer::LoopbackServer(Handler fallback, Scheme scheme)
+    : certificate_(scheme == Scheme::https ? std::make_unique<Certificate>() : nullptr),
+      server_(certificate_ ? std::make_unique<httplib::SSLServer>(certificate_->get(), certificate_->key())
+                           : std::make_unique<httplib::Server>()),
+      scheme_(scheme == Scheme::https ? "https://" : "http://"),
       fallback_(std::move(fallback)) {
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1);          // An idle connection would hold up the stop for seconds.
@@ -57,7 +59,10 @@ LoopbackServer::~LoopbackServer() {
     thread_.join();
 }
 
-const std::string& LoopbackServer::ca_file() const { return certificate_->file(); }
+const std::string& LoopbackServer::ca_file() const {
+    if (!certificate_) throw std::logic_error("A plain HTTP server has no certificate");
+    return certificate_->file();
+}
 
 void LoopbackServer::serve(const std::string& path, Answer answer) {
     serve(path, [answer = std::move(answer)](const ServedRequest&) { return answer; });

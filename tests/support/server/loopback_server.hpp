@@ -28,17 +28,20 @@ public:
     /// Runs on one of the server's threads.
     using Handler = std::function<Answer(const ServedRequest&)>;
 
+    /// Plain HTTP is there to be refused, or for old phones.
+    enum class Scheme { https, http };
+
     /// `fallback` answers every path that was given no answer of its own. Without it they are not found.
-    explicit LoopbackServer(Handler fallback = {});
+    explicit LoopbackServer(Handler fallback = {}, Scheme scheme = Scheme::https);
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer();
 
     /// The address and the port, as the setting `maker_host` takes them.
     const std::string& host() const { return host_; }
-    std::string url(std::string_view path) const { return "https://" + host_ + std::string(path); }
+    std::string url(std::string_view path) const { return scheme_ + host_ + std::string(path); }
 
-    /// The PEM file that a client must trust.
+    /// The PEM file that a client must trust. Only over HTTPS.
     const std::string& ca_file() const;
 
     void serve(const std::string& path, Answer answer);
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<Certificate> certificate_;
     std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::string host_;
     Handler fallback_;
 
