@@ -63,8 +63,9 @@ std::optional<Json> accept_answer(std::string_view body, const std::vector<std::
     }
     if (kept.empty()) return std::nullopt;
 
-    std::ranges::sort(kept.get_ref<Json::array_t&>(), {},
-                      [](const Json& record) { return json::number(field(record, "position")); });
+    auto& list = kept.get_ref<Json::array_t&>();
+    std::ranges::sort(list, {}, [](const Json& record) { return json::number(field(record, "position")); });
+    if (list.size() > most_promoted_apps) list.resize(most_promoted_apps);
     answer["assets_data"] = std::move(kept);
     return answer;
 }
