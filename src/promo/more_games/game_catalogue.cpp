@@ -132,6 +132,7 @@ void GameCatalogue::on_list(const engine::Response& response) {
     std::erase_if(records.get_ref<Json::array_t&>(),
                   [this](const Json& record) { return !read_game(record, context_); });
     if (records.empty()) return;
+    if (records.size() > most_games) records.erase(records.begin() + most_games, records.end());
 
     mark_new_games(records);
     store(records);
