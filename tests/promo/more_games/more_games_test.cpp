@@ -272,12 +272,17 @@ TEST(TheMoreGamesList, KeepsTheFirstHundredGamesAndFetchesTheirIconsAlone) {
 
     // A longer list that was stored before is read as far, and needs no more icons.
     Json list{{"from_web", true}};
-    for (int game = 0; game < 300; ++game) list.emplace(std::to_string(game + 1), games[game]);
+    for (std::size_t game = 0; game < 300; ++game) list.emplace(std::to_string(game + 1), games[game]);
     Launch again = plain_screen();
     again.documents = rig.files.documents;
     MenuRig later(again);
     later.files.documents[list_file] = list.dump();
-    later.open();
+    later.lib_crosspromo_v3.new_crosspromo();
+    EXPECT_EQ(later.graphics.decoded.size(), 12U);
+    later.frame();
+    EXPECT_EQ(later.graphics.decoded.size(), 24U) << "twelve a frame";
+    later.wait(1s);
+    EXPECT_EQ(later.graphics.decoded.size(), 100U);
     EXPECT_THAT(later.requests_after("new_icons/"), IsEmpty());
     EXPECT_FALSE(later.shows(spinner));
 }
