@@ -97,7 +97,7 @@ public:
             add(fmt::format("Files, {}", what), static_cast<double>(cost.files), most_files, "",
                 fmt::format("ordinary {}", ordinary.files));
         };
-        for (const std::size_t entries : {1'000, 20'000}) {
+        for (const std::size_t entries : {std::size_t{1'000}, std::size_t{20'000}}) {
             hold(fmt::format("{} promoted apps", entries),
                  in_own_process([&] { return measure_promotion_answer(entries); }));
             hold(fmt::format("{} stored apps", entries),
