@@ -25,8 +25,7 @@ Json first_apps_but(const Json& entries, const std::vector<std::string>& skus, s
         }
     }
     std::ranges::reverse(kept);
-    std::ranges::stable_sort(kept, {},
-                             [](const Json* record) { return json::number(field(*record, "position")); });
+    std::ranges::sort(kept, {}, [](const Json* record) { return json::number(field(*record, "position")); });
     if (kept.size() > most_promoted_apps) kept.resize(most_promoted_apps);
 
     Json list = Json::array();
