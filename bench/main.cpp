@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bench/measurements.hpp"
+#include "bench/outside_answers.hpp"
 #include "bench/own_process.hpp"
 
 namespace bench {
@@ -15,6 +16,11 @@ constexpr Milliseconds start_delay = 250ms;
 
 /// What the allocator caches and lists keep in reserve counts as in use, and differs from play to play.
 constexpr double heap_slack_kibibytes = 16;
+
+/// What an answer of the maker's endpoints, up to the client's 16 MiB, may cost.
+constexpr double longest_frame = 100;
+constexpr double memory_beyond_ordinary = 100;
+constexpr double most_files = 300;
 
 /// Runs the measurements, and holds each figure against its target.
 class Report {
@@ -79,6 +85,31 @@ public:
         compare("Listeners", &Census::listeners);
     }
 
+    void outside_answers() {
+        const AnswerCost ordinary = in_own_process(measure_ordinary_answers);
+        add("Longest frame, ordinary answers", ordinary.longest_frame.count(), longest_frame, "ms");
+        const auto hold = [&](std::string_view what, const AnswerCost& cost, bool stored_by_us = false) {
+            add(fmt::format("Longest frame, {}", what), cost.longest_frame.count(), longest_frame, "ms");
+            add(fmt::format("Peak memory, {}", what), cost.peak_mebibytes - ordinary.peak_mebibytes,
+                memory_beyond_ordinary, "MiB",
+                fmt::format("{:.0f} MiB, ordinary {:.0f} MiB", cost.peak_mebibytes, ordinary.peak_mebibytes));
+            if (stored_by_us) return;
+            add(fmt::format("Files, {}", what), static_cast<double>(cost.files), most_files, "",
+                fmt::format("ordinary {}", ordinary.files));
+        };
+        for (const std::size_t entries : {std::size_t{1'000}, std::size_t{20'000}}) {
+            hold(fmt::format("{} promoted apps", entries),
+                 in_own_process([&] { return measure_promotion_answer(entries); }));
+            hold(fmt::format("{} stored apps", entries),
+                 in_own_process([&] { return measure_stored_promotion(entries); }), true);
+        }
+        const AnswerCost notice = in_own_process([] { return measure_notice(50'000); });
+        hold("50,000 notice lines", notice);
+        add("Start button walled off", notice.started ? 0 : 1, 0, "", notice.started ? "it started" : "");
+        hold("5,000 more games", in_own_process([] { return measure_game_list(5'000); }));
+        hold("5,000 unused house pictures", in_own_process([] { return measure_unused_assets(5'000); }));
+    }
+
     void print() const { fmt::print("\n{:<32}{:>10}{:>10}\n{}", "What", "Measured", "At most", rows_); }
 
 private:
@@ -136,6 +167,7 @@ int main(int argc, char** argv) {
     bench::enter("launch", report, &Report::launch);
     bench::enter("whole_play", report, &Report::whole_play);
     bench::enter("many_plays", report, &Report::many_plays);
+    bench::enter("outside_answers", report, &Report::outside_answers);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

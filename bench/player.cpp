@@ -9,6 +9,7 @@
 #include "host/window/window.hpp"
 #include "shell/settings/build.hpp"
 #include "support/scenes/bar_gestures.hpp"
+#include "support/server/loopback_server.hpp"
 
 namespace bench {
 namespace {
@@ -20,8 +21,8 @@ constexpr float side_row = 9;
 constexpr Point forward{285, 525};
 constexpr auto patience = 20s;
 
-shell::Settings settings_for(const host::Options& options) {
-    return shell::evaluate_settings({}, describe(options.device));
+shell::Settings settings_for(const shell::Build& build, const host::Options& options) {
+    return shell::evaluate_settings(build, describe(options.device));
 }
 
 std::unique_ptr<host::Desktop> full_size_desktop(const host::Options& options) {
@@ -32,11 +33,26 @@ std::unique_ptr<host::Desktop> full_size_desktop(const host::Options& options) {
 
 }  // namespace
 
-Player::Player(Mode mode)
+Player::Player(Mode mode) : Player(mode, nullptr) {}
+
+Player::Player(Mode mode, const support::LoopbackServer& server) : Player(mode, &server) {}
+
+Player::Player(Mode mode, const support::LoopbackServer* server)
     : mode_(mode),
+      options_([&] {
+          host::Options options{
+              .resources = VELMORA_RESOURCES, .documents = folder_.path() / "documents", .output = &nowhere_};
+          if (server != nullptr) {
+              options.device.kind = engine::Device::android;
+              options.http.ca_file = server->ca_file();
+          }
+          return options;
+      }()),
+      build_{.overrides = server != nullptr ? std::vector<shell::Override>{{"maker_host", server->host()}}
+                                            : std::vector<shell::Override>{}},
       desktop_(mode == Mode::unseen ? nullptr : full_size_desktop(options_)),
-      host_(app::config_for(settings_for(options_)), options_, desktop_.get()),
-      app_(host_.engine(), host_.plugins(), settings_for(options_)) {
+      host_(app::config_for(settings_for(build_, options_)), options_, desktop_.get()),
+      app_(host_.engine(), host_.plugins(), settings_for(build_, options_)) {
     pilot_.start();
 }
 

@@ -10,6 +10,11 @@
 #include "host/host.hpp"
 #include "host/script/pilot.hpp"
 #include "host/window/desktop.hpp"
+#include "shell/settings/build.hpp"
+
+namespace support {
+class LoopbackServer;
+}
 
 namespace bench {
 
@@ -24,6 +29,11 @@ public:
 
     explicit Player(Mode mode);
 
+    /// The "play" build on an Android phone, with the maker's endpoints on `server`.
+    Player(Mode mode, const support::LoopbackServer& server);
+
+    const host::Path& documents() const { return options_.documents; }
+
     host::Host& host() { return host_; }
     engine::Engine& engine() { return host_.engine(); }
 
@@ -35,6 +45,10 @@ public:
 
     /// Throws when nothing of that name comes on screen.
     void wait_for(std::string_view name);
+    bool shows(std::string_view name) const { return pilot_.shows(name); }
+
+    /// Where the middle of the picture or text is, whatever covers it.
+    engine::Point place_of(std::string_view name) const { return pilot_.find(name).bounds.centre(); }
 
     void down(engine::Point at) { step({{engine::Touch::Phase::began, at}}); }
     void move(engine::Point to) { step({{engine::Touch::Phase::moved, to}}); }
@@ -55,6 +69,8 @@ public:
 private:
     using Step = std::optional<std::pair<engine::Touch::Phase, engine::Point>>;
 
+    Player(Mode mode, const support::LoopbackServer* server);
+
     void step(Step touch);
     void stroke_the_hair();
     void try_items(std::initializer_list<const char*> categories);
@@ -62,8 +78,8 @@ private:
     Mode mode_;
     host::TemporaryFolder folder_;
     std::ostream nowhere_{nullptr};
-    host::Options options_{
-        .resources = VELMORA_RESOURCES, .documents = folder_.path() / "documents", .output = &nowhere_};
+    host::Options options_;
+    shell::Build build_;
     std::unique_ptr<host::Desktop> desktop_;
     host::Host host_;
     app::App app_;

@@ -125,6 +125,20 @@ TEST_F(MakersEndpoints, TheNoticeLeadsThroughTheGateToThePrivacyPageAndComesOnly
                 ElementsAre(query, query + "&action=open", query + "&action=close"));
 }
 
+TEST_F(MakersEndpoints, ANoticeOfAnyLengthLeavesTheStartButtonFree) {
+    std::string text = "Our ads use device identifiers.";
+    for (int line = 2; line <= 50'000; ++line) text += "\\nLine " + std::to_string(line);
+    server.serve_json(endpoints::gdpr_config, {{"t", text}, {"ttc", 0}, {"y", 0}, {"n", 0}});
+    OnMenu game(launch);
+    game.wait(1s);
+    game.screenshot("privacy_notice_long");
+    EXPECT_TRUE(game.shows("Line 5"));
+    EXPECT_FALSE(game.shows("Line 6"));
+
+    game.tap(game.find("button_start.png").bounds.centre());
+    game.wait_for_scene("game");
+}
+
 TEST_F(MakersEndpoints, AnErrorStatusGarbageAndADeadServerChangeNothing) {
     const auto expect_no_effect = [](const Launch& run) {
         const OnMenu game(run);

@@ -1,5 +1,7 @@
 #include "ads/house/creative_loader.hpp"
 
+#include <set>
+
 #include "ads/house/cache.hpp"
 #include "ads/house/endpoint.hpp"
 #include "ads/house/house_ads.hpp"
@@ -78,9 +80,9 @@ void CreativeLoader::on_creative_request(const Response& response) {
         return;
     }
 
-    if (is_template_cached()) {
+    if (const auto layout = cached_template()) {
         debug_("template exists: {}", *creative_.template_name);
-        queue_pictures();
+        queue_pictures(*layout);
         return;
     }
     request_ =
@@ -88,22 +90,23 @@ void CreativeLoader::on_creative_request(const Response& response) {
                                     [this](const auto& next) { on_template_request(next); });
 }
 
-bool CreativeLoader::is_template_cached() const {
-    const auto verdict = [this](bool usable, const char* reason) {
+std::optional<LayoutTemplate> CreativeLoader::cached_template() const {
+    const auto verdict = [this](std::optional<LayoutTemplate> usable, const char* reason) {
         debug_("download template: {}", reason);
         return usable;
     };
     const engine::File file = cached(*creative_.template_name);
-    if (!context_.engine.files.exists(file)) return verdict(false, "no local file");
+    if (!context_.engine.files.exists(file)) return verdict(std::nullopt, "no local file");
 
     // A template that could draw nothing would pass for loaded, and fail only when the ad is due.
     const auto stored = shell::utils::loadTable(context_.engine.files, file.name);
-    if (!stored || !read_layout_template(*stored)) return verdict(false, "bad local file");
+    auto layout = stored ? read_layout_template(*stored) : std::nullopt;
+    if (!layout) return verdict(std::nullopt, "bad local file");
 
     const auto version = json::number(json::field(*stored, "version"));
     const auto needed = creative_.tpl_version;
-    if (!version || !needed || *needed > *version) return verdict(false, "bad local file version");
-    return verdict(true, "no need all ok");
+    if (!version || !needed || *needed > *version) return verdict(std::nullopt, "bad local file version");
+    return verdict(std::move(layout), "no need all ok");
 }
 
 void CreativeLoader::on_template_request(const Response& response) {
@@ -115,20 +118,26 @@ void CreativeLoader::on_template_request(const Response& response) {
 
     const Json answer = json::decode(response.body).value_or(Json{});
     const Json& record = json::field(answer, "template");
-    if (json::is_set(json::field(answer, "success")) && read_layout_template(record) &&
+    const auto layout =
+        json::is_set(json::field(answer, "success")) ? read_layout_template(record) : std::nullopt;
+    if (layout &&
         shell::utils::saveTable(context_.engine.files, record, cached(*creative_.template_name).name)) {
-        queue_pictures();
+        queue_pictures(*layout);
         return;
     }
     listener_.on_failed({.info = "Error: layout template failed", .details = text_if_set(answer, "info")});
 }
 
-void CreativeLoader::queue_pictures() {
+void CreativeLoader::queue_pictures(const LayoutTemplate& layout) {
     if (!creative_.assets) {
         listener_.on_failed({"Error: missing assets data"});
         return;
     }
 
+    std::set<std::string_view> shown;
+    for (const LayoutItem& item : layout.items) {
+        if (item.type == LayoutItem::Type::image && item.asset) shown.insert(*item.asset);
+    }
     const std::string_view suffix = shell::Layout(context_).getSuffix().suffix;
     for (const auto& [key, path] : *creative_.assets) {
         const auto plain_name = shell::picture_name_of(path);
@@ -136,6 +145,7 @@ void CreativeLoader::queue_pictures() {
             listener_.on_failed({bad_asset + path});
             return;
         }
+        if (!shown.contains(key)) continue;  // A server may list far more than the template draws.
 
         const std::string name = with_suffix(*plain_name, suffix);
         if (context_.engine.files.exists(cached(name))) {

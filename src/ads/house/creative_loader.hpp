@@ -7,11 +7,13 @@
 
 #include "ads/house/creative.hpp"
 #include "ads/house/house_events.hpp"
+#include "ads/house/view/layout_template.hpp"
 #include "shell/debug/debug_log.hpp"
 
 namespace ads::house {
 
-/// Fetches a creative, then whatever the cache lacks of its template and pictures: one request at a time.
+/// Fetches a creative, then whatever the cache lacks of its template and of the pictures that the template
+/// shows: one request at a time.
 class CreativeLoader {
 public:
     /// One of the two ends each load. It may start the next.
@@ -34,9 +36,9 @@ public:
 
 private:
     void on_creative_request(const engine::Response& response);
-    bool is_template_cached() const;
+    std::optional<LayoutTemplate> cached_template() const;
     void on_template_request(const engine::Response& response);
-    void queue_pictures();
+    void queue_pictures(const LayoutTemplate& layout);
     void download_next();
     void on_download(const engine::Response& response, const engine::File& file, bool stored);
 

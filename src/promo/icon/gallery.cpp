@@ -31,32 +31,41 @@ float degrees_off_horizontal(Point from, Point to) {
 
 Gallery::Gallery(engine::Group& parent, Services services, shell::DebugLog debug,
                  const PromotionEntries& entries, std::string_view sku, std::function<void()> on_close)
-    : PromoScreen(parent, services, std::move(debug)), on_close_(std::move(on_close)) {
+    : PromoScreen(parent, services, std::move(debug)),
+      on_close_(std::move(on_close)),
+      entries_(entries),
+      ring_(area_.width(), entries.size()) {
     set_background(layer("back").add<engine::Rectangle>(area_.size(), engine::black));
-    if (entries.size() > 1) {
+    if (entries_.size() > 1) {
         add_arrow(Side::left);
         add_arrow(Side::right);
         const Point place{area_.centre().x, area_.bottom - 10};
-        dots_ = &add_item("dots", layer("front").add_at<PageDots>(place, entries.size()));
+        dots_ = &add_item("dots", layer("front").add_at<PageDots>(place, entries_.size()));
     }
-    if (!entries.empty()) add_pages(entries, sku);
+    if (!entries_.empty()) add_strip(sku);
     add_sticker_and_close_button();
 }
 
-void Gallery::add_pages(const PromotionEntries& entries, std::string_view sku) {
+void Gallery::add_strip(std::string_view sku) {
     auto& strip = layer("middle").add_at<engine::Container>(area_.centre(), area_.size());
     strip.on_touch([this](const Touch& event) { return touch(event); });
-    auto& screen_space = strip.add_at<engine::Group>(area_.centre() * -1);
+    strip_ = &strip.add_at<engine::Group>(area_.centre() * -1);
 
     std::size_t requested = 0;
-    for (const PromotionEntry& entry : entries) {
-        if (entry.app_sku == sku) requested = pages_.size();
-        auto& page = screen_space.add<GalleryPage>(services_, debug_, entry, enabled_);
-        pages_.push_back(&page);
-        ring_.add(add_item(fmt::format("creative_{}", pages_.size()), page));
+    for (std::size_t number = 0; number < entries_.size(); ++number) {
+        if (entries_[number].app_sku == sku) requested = number;
     }
     place_page(requested, 0);
     on_creative_displayed("icon");
+}
+
+GalleryPage& Gallery::page_at(std::size_t number) {
+    GalleryPage*& made = pages_[number];
+    if (made == nullptr) {
+        made = &add_item(fmt::format("creative_{}", number + 1),
+                         strip_->add<GalleryPage>(services_, debug_, entries_[number], enabled_));
+    }
+    return *made;
 }
 
 void Gallery::add_arrow(Side side) {
@@ -92,7 +101,7 @@ void Gallery::add_sticker_and_close_button() {
 }
 
 bool Gallery::touch(const Touch& touch) {
-    if (!enabled_ || pages_.size() == 1) return true;
+    if (!enabled_ || entries_.size() == 1) return true;
 
     engine::Node& strip = *touch.target;
     if (touch.began()) {
@@ -149,13 +158,26 @@ void Gallery::slide_middle_page(float to, engine::Milliseconds time, std::string
 }
 
 void Gallery::place_page(std::size_t page, float page_x) {
-    ring_.fix_middles_neighbours(page, page_x);
+    const PageRing::InView in_view = ring_.fix_middles_neighbours(page, page_x);
+
+    const auto near = ring_.around_middle();
+    std::erase_if(pages_, [&](const auto& made) {
+        const bool stays = std::ranges::find(near, made.first) != near.end();
+        if (!stays) destroy_item(fmt::format("creative_{}", made.first + 1));
+        return !stays;
+    });
+    for (const std::size_t number : near) page_at(number).visible = false;
+    for (const auto& [number, x] : in_view) {
+        GalleryPage& shown = page_at(number);
+        shown.visible = true;
+        shown.x = x;
+    }
     if (dots_ != nullptr) dots_->set_dot(ring_.get_middle_creative());
 }
 
 void Gallery::on_creative_displayed(std::string_view mode) {
     const std::size_t middle = ring_.get_middle_creative();
-    if (std::exchange(current_creative_id_, middle) != middle) pages_[middle]->on_displayed(mode);
+    if (std::exchange(current_creative_id_, middle) != middle) page_at(middle).on_displayed(mode);
 }
 
 void Gallery::on_destroy() {

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "promo/icon/page_ring.hpp"
 #include "promo/icon/promotion_entry.hpp"
@@ -15,7 +15,8 @@ namespace promo {
 class GalleryPage;
 class PageDots;
 
-/// A page for each promoted app, turned by dragging, by flicking or with the arrows.
+/// A page for each promoted app, turned by dragging, by flicking or with the arrows. A page is made when it
+/// comes next to the middle, and goes when it is two away, so that opening costs three pages at most.
 class Gallery final : public PromoScreen {
 public:
     /// Opens at the page of the app `sku`, or at the first.
@@ -26,7 +27,8 @@ private:
     /// Where the next page comes from.
     enum class Side { left, right };
 
-    void add_pages(const PromotionEntries& entries, std::string_view sku);
+    void add_strip(std::string_view sku);
+    GalleryPage& page_at(std::size_t number);
     void add_arrow(Side side);
     void add_sticker_and_close_button();
 
@@ -40,8 +42,10 @@ private:
     void on_destroy() override;
 
     std::function<void()> on_close_;
-    std::vector<GalleryPage*> pages_;
-    PageRing ring_{area_.width()};
+    PromotionEntries entries_;
+    engine::Group* strip_ = nullptr;             // Holds the pages, in screen coordinates.
+    std::map<std::size_t, GalleryPage*> pages_;  // Those made, by their number from 0.
+    PageRing ring_;
     PageDots* dots_ = nullptr;  // A single page has none.
     std::optional<std::size_t> current_creative_id_;
     bool arrows_disabled_ = false;

@@ -13,14 +13,24 @@ using json::field;
 
 Json entries_of(const Json& data) { return as_list(field(data, "assets_data")).value_or(Json::array()); }
 
-Json without_apps(Json entries, const std::vector<std::string>& skus, std::string_view reason,
-                  const shell::DebugLog& debug) {
+/// The first entries by position, as many as are kept, of those whose app is not among `skus`.
+Json first_apps_but(const Json& entries, const std::vector<std::string>& skus, std::string_view reason,
+                    const shell::DebugLog& debug) {
+    std::vector<const Json*> kept;
     for (std::size_t i = entries.size(); i-- > 0;) {
-        if (std::ranges::find(skus, json::text(field(entries[i], "app_sku"))) == skus.end()) continue;
-        debug("Remove index {} because sku matches {} game", i + 1, reason);
-        entries.erase(i);
+        if (std::ranges::find(skus, json::text(field(entries[i], "app_sku"))) == skus.end()) {
+            kept.push_back(&entries[i]);
+        } else {
+            debug("Remove index {} because sku matches {} game", i + 1, reason);
+        }
     }
-    return entries;
+    std::ranges::reverse(kept);
+    std::ranges::sort(kept, {}, [](const Json* record) { return json::number(field(*record, "position")); });
+    if (kept.size() > most_promoted_apps) kept.resize(most_promoted_apps);
+
+    Json list = Json::array();
+    for (const Json* record : kept) list.push_back(*record);
+    return list;
 }
 
 /// Whether `other` has every value of a record. What is nested deeper always counts as changed.
@@ -50,21 +60,21 @@ std::optional<Json> accept_answer(std::string_view body, const std::vector<std::
     Json answer = json::decode(body).value_or(Json());
     if (!answer.contains("assets_data")) return std::nullopt;
 
-    Json usable = entries_of(answer);
+    // Taken out, not copied: a long list costs its decoding alone.
+    Json listed = std::exchange(answer["assets_data"], Json());
+    Json usable = listed.is_array() ? std::move(listed) : as_list(listed).value_or(Json::array());
     std::erase_if(usable.get_ref<Json::array_t&>(),
                   [&](const Json& record) { return !read_promotion_entry(record, shell::Layout(context)); });
 
     std::vector<std::string> on_device = installed;
     on_device.push_back(context.settings.sku);
-    Json kept = without_apps(usable, on_device, "installed", debug);
+    Json kept = first_apps_but(usable, on_device, "installed", debug);
     if (kept.empty()) {
         debug("Seems like all games were removed because they are installed - put everything back");
-        kept = without_apps(usable, {context.settings.sku}, "current", debug);
+        kept = first_apps_but(usable, {context.settings.sku}, "current", debug);
     }
     if (kept.empty()) return std::nullopt;
 
-    std::ranges::sort(kept.get_ref<Json::array_t&>(), {},
-                      [](const Json& record) { return json::number(field(record, "position")); });
     answer["assets_data"] = std::move(kept);
     return answer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ struct PromotionEntry {
 };
 
 using PromotionEntries = std::vector<PromotionEntry>;
+
+/// The first apps by position that are kept: as many as the gallery's dots show in a row beside its ad
+/// sticker on the narrowest screen. Each brings two pictures onto the device.
+inline constexpr std::size_t most_promoted_apps = 15;
 
 /// Nothing for a record that lacks its position, or a picture or a size that this screen needs.
 std::optional<PromotionEntry> read_promotion_entry(const engine::Json& record, const shell::Layout& layout);

@@ -34,6 +34,9 @@ std::optional<PromotionEntries> PromotionFiles::load_entries() const {
         }
     }
     std::ranges::sort(entries, {}, &PromotionEntry::position);
+    if (entries.size() > most_promoted_apps) {  // A file stored before the answers were cut.
+        entries.erase(entries.begin() + most_promoted_apps, entries.end());
+    }
     return entries;
 }
 

@@ -50,6 +50,7 @@ std::optional<Game> read_game(const Json& record, shell::Context context) {
 Games read_games(const Json& list, shell::Context context) {
     Games games;
     for (const Json& record : as_list(list).value_or(Json::array())) {
+        if (games.size() == most_games) break;  // A list stored before the lists were cut.
         if (auto game = read_game(record, context)) games.push_back(std::move(*game));
     }
     return games;

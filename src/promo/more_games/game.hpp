@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,14 @@ struct Game {
 
 using Games = std::vector<Game>;
 
+/// The first games of a list that are kept: 25 rows of the grid in portrait, more than a child scrolls
+/// through. Each brings its icon onto the device.
+inline constexpr std::size_t most_games = 100;
+
 /// Nothing for a record whose icon has no name that is safe to store a picture under.
 std::optional<Game> read_game(const engine::Json& record, shell::Context context);
 
-/// Those of a list's records that `read_game` takes.
+/// The first `most_games` of a list's records that `read_game` takes.
 Games read_games(const engine::Json& list, shell::Context context);
 
 /// The list that comes with the app, if there is one for its store.

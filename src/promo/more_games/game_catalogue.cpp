@@ -139,6 +139,7 @@ void GameCatalogue::on_list(const engine::Response& response) {
     // "No change" is news only of a list that the device holds; the date would keep a lost one lost.
     if (!records.empty() || !stored_games().empty()) version_.save(field(answer, "version"));
     if (records.empty()) return;
+    if (records.size() > most_games) records.erase(records.begin() + most_games, records.end());
 
     mark_new_games(records);
     store(records);

@@ -26,6 +26,7 @@ constexpr float grid_top = 48;  // It scrolls in under the bar's edge.
 constexpr float room_below_grid = 35;
 constexpr Point cell_badge_place{Grid::icon_size.width * 0.45F, Grid::icon_size.height * -0.45F};
 constexpr float scroll_threshold = 10;
+constexpr std::size_t cells_per_frame = 12;  // Each decodes an icon: a long grid is built over some frames.
 
 shell::ui_effects::Bounce close_wobble() {
     return {.times = {100ms, 280ms / 3.0, 260ms / 3.0, 80ms, 200ms / 3.0},
@@ -127,10 +128,19 @@ void MoreGamesList::create_cross_slider(const Games& games) {
         debug_("create_cross_slider");
         destroy_item("loading_image");
     }
-    for (std::size_t i = 0; i < games.size(); ++i) add_cell(games[i], i);
-
-    crosspromo_group_.set_scroll_length(crosspromo_group_.content().height() + room_below_grid);
     context().engine.events.send(new_crosspromo_apps{false});
+    add_cells(games, 0);
+}
+
+void MoreGamesList::add_cells(Games games, std::size_t from) {
+    const std::size_t to = std::min(games.size(), from + cells_per_frame);
+    for (std::size_t i = from; i < to; ++i) add_cell(games[i], i);
+    if (to < games.size()) {
+        timers["add_cells"] = context().engine.timers.after(
+            0ms, [this, rest = std::move(games), to]() mutable { add_cells(std::move(rest), to); });
+        return;
+    }
+    crosspromo_group_.set_scroll_length(crosspromo_group_.content().height() + room_below_grid);
 }
 
 void MoreGamesList::add_cell(const Game& game, std::size_t index) {

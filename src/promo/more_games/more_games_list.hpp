@@ -30,6 +30,7 @@ private:
     void fall_back();
 
     void create_cross_slider(const Games& games);
+    void add_cells(Games games, std::size_t from);
     void add_cell(const Game& game, std::size_t index);
     bool touch(const engine::Touch& touch, const AppLink& link);
     void select(engine::Node& cell, const AppLink& link);

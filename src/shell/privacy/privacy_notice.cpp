@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/json.hpp"
+#include "engine/data/text.hpp"
 #include "shell/privacy/notice_bar.hpp"
 #include "shell/privacy/privacy_link.hpp"
 #include "shell/storage/split.hpp"
@@ -19,11 +20,26 @@ constexpr std::string_view outside_the_eu = "e";
 constexpr std::string_view line_separator = "\\n";  // Two characters, not a line break.
 constexpr double farthest_offset = 1e4;             // Far off any screen, and well within a float.
 
+// The bar swallows every touch, so it must leave the menu's buttons free, whatever the text.
+constexpr std::size_t most_lines = 5;
+constexpr std::size_t longest_line = 256;  // Bytes: the bar shows some 55 letters before it shrinks them.
+
 std::string app_name(const Settings& settings, const DebugLog& debug) {
     if (!settings.more_games_app_id.empty()) return settings.more_games_app_id;
     if (!settings.sku.empty()) return settings.sku.substr(settings.sku.rfind('.') + 1);
     debug("ERROR: NO APP NAME");
     return "no_name";
+}
+
+/// The first lines of the text, each cut short when it is far too wide.
+std::vector<std::string> notice_lines(std::string_view text) {
+    std::size_t end = text.find(line_separator);
+    for (std::size_t lines = 1; lines < most_lines && end != std::string_view::npos; ++lines) {
+        end = text.find(line_separator, end + line_separator.size());
+    }
+    std::vector<std::string> lines = my_split(text.substr(0, end), line_separator);
+    for (std::string& line : lines) line = engine::cut_to_bytes(line, longest_line);
+    return lines;
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ void PrivacyNotice::show(const Json& answer) {
     notice_.reset();
     banner_.hide();
     NoticeBar::Options options{
-        .lines = my_split(json::as_text(json::field(answer, "t")), line_separator),
+        .lines = notice_lines(json::as_text(json::field(answer, "t"))),
         .offset = static_cast<float>(std::clamp(number("y"), -farthest_offset, farthest_offset)),
         .time_to_close = engine::Milliseconds(number("ttc")),
         .on_shown = [this, pings] { note_shown(pings); },

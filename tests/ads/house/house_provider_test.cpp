@@ -162,6 +162,27 @@ TEST(HouseProvider, ACachedTemplateServesWhileItHasALayoutAndNoNewerOneIsNeeded)
     }
 }
 
+TEST(HouseProvider, FetchesOnlyThePicturesThatTheTemplateDraws) {
+    const std::string stored = R"({"version": 3, "layout": {"items": {
+        "button": {"asset": "button"}, "veil": {"type": "rect", "asset": "veil"}}}})";
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached);
+        HouseRig rig(cached ? support::Launch{.documents = {{"xpcache/plain.json", stored}}}
+                            : support::Launch{});
+        rig.layout["items"]["veil"] = Json::parse(R"({"type": "rect", "asset": "veil"})");
+        rig.creative["assets"]["veil"] = "png.invalid/veil.png";
+        for (int unused = 0; unused < 5'000; ++unused) {
+            rig.creative["assets"][fmt::format("unused_{}", unused)] =
+                fmt::format("png.invalid/{}.png", unused);
+        }
+        rig.serve();
+        rig.load();
+
+        EXPECT_THAT(rig.statuses(), ElementsAre("loaded"));
+        EXPECT_THAT(cache_of(rig), ElementsAre("xpcache/button-hd.png", "xpcache/plain.json"));
+    }
+}
+
 TEST(HouseProvider, EveryBadAnswerEndsTheLoadAndLeavesNoPicture) {
     struct Case {
         const char* url_part;

@@ -8,12 +8,28 @@ constexpr Point right_arrow{300, 240};
 constexpr const char* download_button = "xp_download_now_red.png";
 
 struct InTheGallery : IconRig {
-    InTheGallery(const Json& data, const char* at, const Launch& launch = {}) : IconRig(launch) {
-        store(data);
-        make_button();
-        lib_crosspromo_icon.new_crosspromo(at);
+    InTheGallery(const Json& data, const char* at, const Launch& launch = {})
+        : IconRig(launch), gallery(open(data, at)) {
         wait(200ms);
     }
+
+    shell::ManagedObject& open(const Json& data, const char* at) {
+        store(data);
+        make_button();
+        return lib_crosspromo_icon.new_crosspromo(at);
+    }
+
+    /// The numbers of the pages that have been made.
+    std::vector<int> pages_made() const {
+        std::vector<int> made;
+        for (const auto& [name, item] : gallery.items) {
+            if (name.starts_with("creative_")) made.push_back(std::stoi(name.substr(9)));
+        }
+        std::ranges::sort(made);
+        return made;
+    }
+
+    shell::ManagedObject& gallery;
 
     std::string pages() const {
         std::string apps = apps_showing("_tall.png");
@@ -39,6 +55,35 @@ TEST(TheGallery, LaysItsControlsOutInsideTheInsets) {
     EXPECT_THAT(wide.find(download_button), IsAt(376, 444.2));
     EXPECT_THAT(wide.find("xp_arrow.png"), IsAt(448, 240));
     EXPECT_THAT(wide.find("xp_ad_sticker.png"), IsAt(-121.5, 461.5));
+}
+
+TEST(TheGallery, MakesAPageOnlyWhenItComesBesideTheMiddle) {
+    InTheGallery rig(promotion_of("abcdefghij"), "a");
+    EXPECT_THAT(rig.pages_made(), ElementsAre(1, 2, 10));
+    std::string decoded = rig.decoded("_tall-hd.png");
+    std::ranges::sort(decoded);
+    EXPECT_EQ(decoded, "abj");
+
+    std::string seen = "a";
+    for (int turn = 0; turn < 10; ++turn) {
+        rig.tap(right_arrow);
+        rig.wait(500ms);
+        seen += rig.pages();
+        ASSERT_EQ(rig.pages_made().size(), 3U) << turn;
+    }
+    EXPECT_EQ(seen, "abcdefghija");
+    EXPECT_THAT(rig.pages_made(), ElementsAre(1, 2, 10));
+}
+
+TEST(TheGallery, ShowsAsManyDotsAsItKeepsApps) {
+    std::string apps;
+    for (char app = 'A'; app <= 'Z'; ++app) apps += app;
+    const InTheGallery rig(promotion_of(apps), "O");
+    const auto dots = survey(rig.engine.display);
+    EXPECT_EQ(
+        std::ranges::count_if(dots, [](const auto& seen) { return seen.name.ends_with("_spot_empty.png"); }),
+        14);
+    EXPECT_EQ(rig.pages(), "O");
 }
 
 TEST(TheGallery, OfOneAppDoesNotMove) {

@@ -66,6 +66,15 @@ public:
         return apps;
     }
     std::string icon() const { return apps_showing("_icon.png"); }
+
+    /// The apps of which a picture of that kind has been decoded, in that order.
+    std::string decoded(std::string_view kind) const {
+        std::string apps;
+        for (const std::string& name : graphics.decoded) {
+            if (name.substr(1) == kind) apps += name.front();
+        }
+        return apps;
+    }
 };
 
 }  // namespace promo

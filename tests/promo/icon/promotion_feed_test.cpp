@@ -182,6 +182,22 @@ TEST(ThePromotionFeed, StoresARefreshOnlyWhenItDiffers) {
     }
 }
 
+TEST(ThePromotionFeed, KeepsTheFirstFifteenAppsByPositionAndFetchesTheirPicturesAlone) {
+    Json entries = Json::array();
+    for (int app = 1; app <= 40; ++app) entries.push_back(entry(fmt::format("{:02}", app), 41 - app));
+    IconRig rig;
+    rig.serve({{"assets_data", entries}});
+    rig.make_button();
+    rig.wait(30s);
+
+    const Json kept = rig.stored(data_file)["assets_data"];
+    ASSERT_EQ(kept.size(), 15U);
+    EXPECT_EQ(kept.front()["app_sku"], "40");
+    EXPECT_EQ(kept.back()["app_sku"], "26");
+    EXPECT_EQ(rig.requests_after("cdn.test/").size(), 30U);
+    EXPECT_EQ(rig.requests_after("cdn.test/").front(), "40_icon-hd.png");
+}
+
 TEST(ThePromotionFeed, ReadsAListThatWasStoredUnderNumberedKeys) {
     IconRig rig;
     rig.store({{"assets_data", {{"1", entry("b", 2)}, {"2", entry("a", 1)}}}});

@@ -288,6 +288,39 @@ TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCur
     }
 }
 
+TEST(TheMoreGamesList, KeepsTheFirstHundredGamesAndFetchesTheirIconsAlone) {
+    Json games = Json::array();
+    for (int game = 0; game < 5'000; ++game) {
+        const std::string app = fmt::format("g{:04}", game);
+        games.push_back({{"app_id", app}, {"url_icon", "cdn.test/icons/" + app + ".png"}});
+    }
+    MenuRig rig(plain_screen());
+    rig.serve(games);
+    rig.open();
+    rig.wait(2s);
+    const Texts icons = rig.requests_after("new_icons/");
+    ASSERT_EQ(icons.size(), 100U);
+    EXPECT_EQ(icons.back(), "g0099.png");
+    EXPECT_EQ(rig.stored(list_file).size(), 101U) << "with from_web";
+    EXPECT_FALSE(rig.shows(spinner));
+
+    // A longer list that was stored before is read as far, and needs no more icons.
+    Json list{{"from_web", true}};
+    for (std::size_t game = 0; game < 300; ++game) list.emplace(std::to_string(game + 1), games[game]);
+    Launch again = plain_screen();
+    again.documents = rig.files.documents;
+    MenuRig later(again);
+    later.files.documents[list_file] = list.dump();
+    later.lib_crosspromo_v3.new_crosspromo();
+    EXPECT_EQ(later.graphics.decoded.size(), 12U);
+    later.frame();
+    EXPECT_EQ(later.graphics.decoded.size(), 24U) << "twelve a frame";
+    later.wait(1s);
+    EXPECT_EQ(later.graphics.decoded.size(), 100U);
+    EXPECT_THAT(later.requests_after("new_icons/"), IsEmpty());
+    EXPECT_FALSE(later.shows(spinner));
+}
+
 TEST(TheMoreGamesList, DropsAGameWhoseIconHasNoSafeName) {
     MenuRig rig(plain_screen());
     Json games = games_of("abc");

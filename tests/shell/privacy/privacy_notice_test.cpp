@@ -80,6 +80,16 @@ TEST(PrivacyNotice, LaysItsLinesOutBelowTheInsetAndShrinksThemAlike) {
     EXPECT_EQ(rig.find("short").shape->xScale, 0.5F);
 }
 
+TEST(PrivacyNotice, KeepsToAFewLinesWhateverTheText) {
+    std::string text = "first\\\\n" + std::string(100'000, 'w');
+    for (int line = 3; line <= 50'000; ++line) text += "\\\\nline " + std::to_string(line);
+    Rig rig;
+    rig.answer(R"({"t": ")" + text + R"("})");
+    EXPECT_EQ(rig.bar(), (engine::Rect{0, -80, 320, -5}));
+    EXPECT_TRUE(rig.shows("first") && rig.shows(std::string(256, 'w')) && rig.shows("line 5"));
+    EXPECT_FALSE(rig.shows("line 6"));
+}
+
 TEST(PrivacyNotice, WithPingsTheMarkerWaitsForTheOpenPing) {
     Rig rig;
     rig.http.answer("fv=0", R"({"t": "Hello", "n": 1, "ttc": 5000})");

@@ -112,6 +112,7 @@ std::shared_ptr<engine::Texture> FakeGraphics::load_picture(const File& file) {
     auto texture =
         std::make_shared<FakeTexture>(Size{big_endian(sides.substr(0, 4)), big_endian(sides.substr(4, 4))});
     if (is_resource) resources_[file.name] = texture;
+    if (file.directory == Directory::documents) decoded.push_back(file.name);
     return texture;
 }
 

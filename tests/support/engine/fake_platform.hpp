@@ -67,6 +67,7 @@ struct FakeGraphics final : engine::Graphics {
     explicit FakeGraphics(FakeFiles& files) : files_(files) {}
 
     std::vector<engine::Size> blurs;
+    std::vector<std::string> decoded;  ///< The names of the documents' pictures, at each decoding.
 
     std::shared_ptr<engine::Texture> load_picture(const engine::File& file) override;
     bool is_picture(std::string_view content) override;
