@@ -7,6 +7,6 @@ root=$(dirname "$(readlink -f "$0")")
     cd "$root"
     tools/install_packages.sh tools/packages.txt
     cmake --preset release -DVELMORA_TESTS=OFF >/dev/null
-    cmake --build --preset release --target velmora >&2
+    tools/build-quietly.sh velmora
 )
 exec "$root/build/release/velmora" "$@"

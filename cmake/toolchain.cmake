@@ -13,6 +13,23 @@ if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+
+    # Every program carries the runtime's defaults, whoever starts it and however.
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+    function(link_sanitizer_options directory)
+        get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            if(type STREQUAL EXECUTABLE)
+                target_sources(${target} PRIVATE $<TARGET_OBJECTS:sanitizer_options>)
+            endif()
+        endforeach()
+        get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+        foreach(subdirectory IN LISTS subdirectories)
+            link_sanitizer_options(${subdirectory})
+        endforeach()
+    endfunction()
+    cmake_language(DEFER CALL link_sanitizer_options ${PROJECT_SOURCE_DIR})
 endif()
 
 # With a base directory, two checkouts share one cache and an error's trace holds relative paths.

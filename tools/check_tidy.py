@@ -9,12 +9,13 @@ import os
 import re
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SOURCES = ROOT / "src"
 CLANG_TIDY = "clang-tidy-19"
+PROGRESS_STEPS = 10  # Lines of progress in a long run.
 
 # Outside the checkout, so that a fresh one gains from it too.
 CLEAN_MARKS = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "velmora-tidy"
@@ -48,10 +49,7 @@ def clean_mark(entry, build):
     return CLEAN_MARKS / digest.hexdigest()
 
 
-def is_clean(entry, build):
-    mark = clean_mark(entry, build)
-    if mark.exists():
-        return True
+def tidy(entry, build, mark):
     run = subprocess.run([CLANG_TIDY, "-p", build, "--quiet", entry["file"]], capture_output=True, text=True)
     if run.returncode != 0:
         print(run.stdout or run.stderr, end="", flush=True)
@@ -72,8 +70,20 @@ def main():
     entries = [entry for entry in commands if any(map(Path(entry["file"]).is_relative_to, wanted))]
 
     CLEAN_MARKS.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(arguments.jobs) as pool:
-        results = list(pool.map(lambda entry: is_clean(entry, arguments.build), entries))
+    marked = [(entry, clean_mark(entry, arguments.build)) for entry in entries]
+    waiting = [(entry, mark) for entry, mark in marked if not mark.exists()]
+    results = [True] * (len(entries) - len(waiting))
+    if waiting:
+        # A file takes seconds, so a first run, with none marked clean yet, takes minutes.
+        print(f"clang-tidy: reading the {len(waiting)} of {len(entries)} files not clean before;"
+              " minutes on a first run", flush=True)
+        every = max(1, len(waiting) // PROGRESS_STEPS)
+        with ThreadPoolExecutor(arguments.jobs) as pool:
+            runs = [pool.submit(tidy, entry, arguments.build, mark) for entry, mark in waiting]
+            for done, run in enumerate(as_completed(runs), start=1):
+                results.append(run.result())
+                if done % every == 0 and done < len(waiting):
+                    print(f"clang-tidy: {done} of {len(waiting)} read", flush=True)
     print(f"clang-tidy: {results.count(True)} of {len(results)} files clean")
     return 0 if results and all(results) else 1
 

@@ -8,7 +8,7 @@ root=$(dirname "$(dirname "$(readlink -f "$0")")")
     cd "$root"
     tools/install_packages.sh tools/packages.txt tools/test_packages.txt
     cmake --preset release -DVELMORA_TESTS=ON >/dev/null
-    cmake --build --preset release --target velmora maker_server >&2
+    tools/build-quietly.sh velmora maker_server
 )
 
 # The simulator serves no ads. And what this server hands out should not stay among the player's documents.
