@@ -56,6 +56,11 @@ void Node::release_focus() {
 
 bool Node::has_focus() const { return display_.touches().focus() == this; }
 
+void Node::hold_spot() {
+    take_focus();  // If it goes meanwhile, nobody gets the rest.
+    display_.touches().hold_spot(bounds());
+}
+
 void Node::draw(Painter& painter, const Transform& parent_to_screen, float parent_alpha) const {
     if (!visible || alpha <= 0) return;
     const Transform transform = parent_to_screen * to_parent();

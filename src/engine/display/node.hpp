@@ -96,6 +96,10 @@ public:
     void release_focus();
     bool has_focus() const;
 
+    /// Its tap has put something else where it stands. The rest of the touch reaches nothing, and neither
+    /// does, for a moment, a touch that begins there: the second tap of a double tap must not lead on again.
+    void hold_spot();
+
     void draw(Painter& painter, const Transform& parent_to_screen, float parent_alpha) const;
 
     /// Appends the shapes under a point of the parent's coordinates, topmost first.

@@ -2,6 +2,7 @@
 
 #include "shell/system/storage_permission.hpp"
 #include "shell/ui/layout.hpp"
+#include "support/scenes/double_tap.hpp"
 #include "support/scenes/scenes_rig.hpp"
 
 namespace scenes {
@@ -43,6 +44,26 @@ TEST(TheGirlChoice, PopsInGirlByGirlAndPicksWhereATouchBegins) {
     rig.down({100, 380});
     EXPECT_TRUE(rig.shows("head_3.png"));
     EXPECT_FALSE(rig.shows("girl_1.png") || rig.shows("menu_bg.png"));
+}
+
+TEST(TheGirlChoice, PicksNoToolOnATabletWhereTheFirstGirlLiesUnderTheNavigator) {
+    engine::SystemInfo tablet = support::phone();
+    tablet.pixel_width = 1536;
+    tablet.pixel_height = 2048;
+    static constexpr Point top_of_the_first_girl{60, 55};
+    const std::vector<std::function<void(ScenesRig&)>> ways{
+        [](ScenesRig& rig) { rig.tap(top_of_the_first_girl); },
+        [](ScenesRig& rig) { support::double_tap(rig, top_of_the_first_girl, 60ms); },
+        [](ScenesRig& rig) { support::double_tap(rig, top_of_the_first_girl, 250ms); },
+    };
+    for (const auto& tap : ways) {
+        ScenesRig rig({.device = tablet});
+        rig.play_to(Step::girl_choice);
+        tap(rig);
+        rig.wait(1s);
+        EXPECT_TRUE(rig.shows("head_1.png"));
+        EXPECT_FALSE(rig.shows("navigator_button_12.png")) << "a tool is picked";
+    }
 }
 
 TEST(TheGirlChoice, HasEveryGirlsBodyHeadAndBaseClothesDecodedAheadOfHerPick) {

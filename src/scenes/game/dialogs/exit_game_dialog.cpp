@@ -16,7 +16,9 @@ ExitGameDialog::ExitGameDialog(engine::Group& parent, const GameServices& servic
     new_toggle_button("confirm_button", "button_ok", 45, [this] { confirm(); });
     black_.on_touch([this](const engine::Touch& touch) {
         if (touch.began()) black_.take_focus();
-        if (touch.is_over() && black_.has_focus() && !is_answered()) on_result_(false);
+        if (!touch.is_over() || !black_.has_focus() || is_answered()) return true;
+        black_.hold_spot();  // What it uncovers, a way forward say, must not take a second tap.
+        on_result_(false);
         return true;
     });
 }

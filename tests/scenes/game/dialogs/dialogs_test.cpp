@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/ad_events.hpp"
+#include "support/scenes/double_tap.hpp"
 #include "support/scenes/scenes_rig.hpp"
 
 namespace scenes {
@@ -53,6 +54,22 @@ TEST(TheQuitDialog, IsCancelledByItsButtonTheBackKeyOrATapBesideIt) {
         EXPECT_FALSE(rig.is_asked());
         EXPECT_TRUE(rig.shows("button_clothing_11.png"));
         EXPECT_TRUE(rig.placements.shown.empty());
+    }
+}
+
+TEST(TheQuitDialog, StaysForADoubleTapOnHomeAndLetsADoubleTapBesideItOnlyCancel) {
+    for (const engine::Milliseconds gap : {60ms, 150ms, 250ms}) {
+        SCOPED_TRACE(gap.count());
+        ScenesRig rig;
+        rig.play_to(Step::makeup);
+        support::double_tap(rig, ScenesRig::home, gap);
+        rig.wait(1s);
+        EXPECT_TRUE(rig.shows("title_quit.png"));
+
+        support::double_tap(rig, ScenesRig::forward, gap);
+        rig.wait(1s);
+        EXPECT_FALSE(rig.shows("title_quit.png"));
+        EXPECT_TRUE(rig.shows("button_clothing_11.png")) << "still on the makeup stage";
     }
 }
 
