@@ -28,6 +28,14 @@ void Node::remove() {
     if (Group* const group = as_group()) group->clear();
 }
 
+void Node::remove_after(const std::function<void()>& callback, Origin origin) {
+    const std::function<void()> last = callback;  // A copy: it may free the node, and itself with it.
+    Events& events = display_.events();
+    const Ref<Node> self(*this);
+    if (last) events.guard(origin, last);
+    if (self) self->remove();
+}
+
 Transform Node::to_screen() const {
     return parent_ != nullptr ? parent_->to_screen() * to_parent() : to_parent();
 }
