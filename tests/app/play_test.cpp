@@ -3,6 +3,7 @@
 
 #include "support/app/app_rig.hpp"
 #include "support/scenes/bar_gestures.hpp"
+#include "support/scenes/double_tap.hpp"
 
 namespace {
 
@@ -153,6 +154,21 @@ TEST_P(EachGirl, IsPlayedThroughWithEveryToolAndPieceAndIsAsNewTheSecondTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, EachGirl, testing::Values(1, 2, 3));
+
+TEST(Play, GoesOneStageOnForADoubleTapOnEachForwardButton) {
+    for (const engine::Milliseconds gap : {60ms, 150ms, 250ms}) {
+        SCOPED_TRACE(fmt::format("{} ms", gap.count()));
+        Child child;
+        child.start_a_play();
+        child.pick_girl(1);
+        for (const char* next_button :
+             {"button_clothing_11.png", "button_bg_11.png", "button_photo_21.png", "button_home_11.png"}) {
+            support::double_tap(child, forward, gap);
+            child.wait(1s);
+            EXPECT_TRUE(child.shows(next_button)) << next_button;
+        }
+    }
+}
 
 TEST(Play, IsLeftFromEveryStageByButtonAndByBackKey) {
     Child child;

@@ -137,8 +137,7 @@ void SimulatedAd::grow(const std::string& name, Milliseconds time) {
 }
 
 void SimulatedAd::end(bool success) {
-    on_end_(success);
-    destroy();
+    destroy_after([on_end = on_end_, success] { on_end(success); });
 }
 
 }  // namespace ads

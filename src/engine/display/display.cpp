@@ -13,7 +13,7 @@ Display::Display(const Screen& screen, Graphics& graphics, Files& files, Log& lo
       clock_(clock),
       events_(events),
       painter_(screen.pixel_scale),
-      touches_(stage_, events) {}
+      touches_(stage_, events, clock) {}
 
 Display::~Display() { tear_down(); }
 

@@ -28,6 +28,14 @@ void Node::remove() {
     if (Group* const group = as_group()) group->clear();
 }
 
+void Node::remove_after(const std::function<void()>& callback, Origin origin) {
+    const std::function<void()> last = callback;  // A copy: it may free the node, and itself with it.
+    Events& events = display_.events();
+    const Ref<Node> self(*this);
+    if (last) events.guard(origin, last);
+    if (self) self->remove();
+}
+
 Transform Node::to_screen() const {
     return parent_ != nullptr ? parent_->to_screen() * to_parent() : to_parent();
 }
@@ -55,6 +63,11 @@ void Node::release_focus() {
 }
 
 bool Node::has_focus() const { return display_.touches().focus() == this; }
+
+void Node::hold_spot() {
+    take_focus();  // If it goes meanwhile, nobody gets the rest.
+    display_.touches().hold_spot(bounds());
+}
 
 void Node::draw(Painter& painter, const Transform& parent_to_screen, float parent_alpha) const {
     if (!visible || alpha <= 0) return;

@@ -36,8 +36,9 @@ struct Mask {
 
 /// An object of the display tree, made by `Group::add` and owned by its parent.
 ///
-/// A removed node stays in memory until the frame ends, so a callback may remove the very node that is
-/// calling it. To keep a node for longer than its parent is sure to, hold a `Ref` or an `Owned`.
+/// A removed node stays in memory until the frame ends, so that the engine may finish a dispatch to it.
+/// Code that goes on after a callback that may remove its node hands that callback to `remove_after`.
+/// To keep a node for longer than its parent is sure to, hold a `Ref` or an `Owned`.
 class Node {
 public:
     Node(const Node&) = delete;
@@ -70,6 +71,12 @@ public:
 
     /// Takes the node and all that is in it off the display for good.
     void remove();
+
+    /// Runs a callback that may remove the node, as an owner's answer does, and then removes the node
+    /// unless the callback did. The callback runs from a copy, and nothing of the node is read after it,
+    /// so the node's memory may be gone meanwhile. One that throws is reported, and the node goes anyway.
+    void remove_after(const std::function<void()>& callback, Origin origin = Origin::current());
+
     bool is_removed() const { return !*in_tree_; }
 
     /// In the node's own coordinates, before its scale and rotation.
@@ -95,6 +102,10 @@ public:
     void take_focus();
     void release_focus();
     bool has_focus() const;
+
+    /// Its tap has put something else where it stands. The rest of the touch reaches nothing, and neither
+    /// does, for a moment, a touch that begins there: the second tap of a double tap must not lead on again.
+    void hold_spot();
 
     void draw(Painter& painter, const Transform& parent_to_screen, float parent_alpha) const;
 

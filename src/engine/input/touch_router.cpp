@@ -17,6 +17,7 @@ void TouchRouter::deliver(Touch::Phase phase, Point at) {
     if (phase == Touch::Phase::began) {
         cancel();
         release_focus();
+        if (hold_.holds(at)) return;
         start_ = at;
     }
     if (!start_) return;

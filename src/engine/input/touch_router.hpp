@@ -5,6 +5,7 @@
 
 #include "engine/core/events.hpp"
 #include "engine/display/ref.hpp"
+#include "engine/input/tap_hold.hpp"
 #include "engine/input/touch.hpp"
 
 namespace engine {
@@ -15,11 +16,15 @@ class Group;
 /// and none twice, until one consumes it. Who is hit is settled before the first listener runs.
 class TouchRouter {
 public:
-    TouchRouter(Group& stage, Events& events) : stage_(stage), events_(events) {}
+    TouchRouter(Group& stage, Events& events, const Clock& clock)
+        : stage_(stage), events_(events), hold_(clock) {}
 
     /// A step that belongs to no touch is dropped; a touch that begins during another cancels that one.
     void deliver(Touch::Phase phase, Point at);
     void cancel() { deliver(Touch::Phase::cancelled, last_); }
+
+    /// For a moment, a touch that begins on the spot is dropped, with all its steps: see `TapHold`.
+    void hold_spot(Rect spot) { hold_.hold(spot); }
 
     /// The node gets the rest of the touch alone. If it is removed meanwhile, nobody does.
     void set_focus(Node& node) { focus_ = node; }
@@ -32,6 +37,7 @@ private:
 
     Group& stage_;
     Events& events_;
+    TapHold hold_;
     std::optional<Point> start_;
     Point last_;
     std::optional<Ref<Node>> focus_;

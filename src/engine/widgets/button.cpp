@@ -17,7 +17,10 @@ bool Button::touch(const Touch& touch) {
     const bool inside = visible && bounds().contains(touch.at);
     show_pressed(inside && !touch.is_over());
     if (touch.is_over()) release_focus();
-    if (touch.ended() && inside) press();
+    if (!touch.ended() || !inside) return true;
+
+    if (leads_on) hold_spot();
+    press();
     return true;
 }
 

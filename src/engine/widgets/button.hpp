@@ -13,6 +13,9 @@ public:
 
     Action on_release;
 
+    /// Its tap puts something else where it stands, which must not take the second tap of a double tap.
+    bool leads_on = false;
+
     /// Acts as if it had been tapped.
     void press() const;
 

@@ -29,7 +29,9 @@ GirlChoice::GirlChoice(engine::Group& parent, shell::Context context,
         auto& portrait = add_at<engine::Image>(context.engine.screen().centre() + from_centre[girl],
                                                portrait_of(girl), portrait_size);
         portrait.on_touch([on_pick, girl](const engine::Touch& touch) {
-            if (touch.began()) on_pick(girl);
+            if (!touch.began()) return true;
+            touch.target->hold_spot();  // On a tablet the navigator comes under the top of the first girl.
+            on_pick(girl);
             return true;
         });
 

@@ -16,11 +16,15 @@ StepButtons::StepButtons(const GameServices& services, const GameLayout& layout,
     : layout_(layout),
       button_home_1_(add_round_button(interface_group, services.sounds, "button_home_2",
                                       {layout.left_column, layout.bottom_row}, actions.go_home)) {
+    // Each gives way to another under the same finger: the quit dialog, or the next stage's way forward.
+    button_home_1_.leads_on = true;
     const shell::Settings& settings = services.context.settings;
     const auto add_forward = [&](Step step, std::string_view stem) {
-        forward_buttons_.emplace(
-            step, add_round_button(interface_group, services.sounds, stem,
-                                   {layout.right_column, layout.bottom_row}, actions.next_step));
+        engine::Button& button =
+            add_round_button(interface_group, services.sounds, stem, {layout.right_column, layout.bottom_row},
+                             actions.next_step);
+        button.leads_on = true;
+        forward_buttons_.emplace(step, button);
     };
     add_forward(Step::hair, "button_makeup_1");
     add_forward(Step::makeup, "button_clothing_1");

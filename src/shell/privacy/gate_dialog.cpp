@@ -148,7 +148,7 @@ void GateDialog::confirm() {
     if (entry_->text() == std::to_string(challenge_.sum())) {
         debug_("SUCCESS");
         set_text_colours(right_green, right_green);
-        timer = context().engine.timers.after(1s, [this] { finish(call_.success_callback); });
+        timer = context().engine.timers.after(1s, [this] { destroy_after(call_.success_callback); });
     } else {
         debug_("WRONG");
         set_text_colours(wrong_red, wrong_red);
@@ -158,7 +158,7 @@ void GateDialog::confirm() {
 
 void GateDialog::cancel() {
     debug_("FAILED");
-    finish(call_.fail_callback);
+    destroy_after(call_.fail_callback);
 }
 
 void GateDialog::shake_and_start_over() {
@@ -173,12 +173,6 @@ void GateDialog::shake_and_start_over() {
                                        .offsets_y = std::vector(6, y),
                                        .fixed = true,
                                        .callback = start_over});
-}
-
-// Guarded: a callback that throws must not leave a gate that takes no input.
-void GateDialog::finish(const std::function<void()>& callback) {
-    if (callback) context().engine.events.guard(engine::Origin::current(), callback);
-    destroy();
 }
 
 void GateDialog::set_text_colours(Colour equation, Colour entry) {

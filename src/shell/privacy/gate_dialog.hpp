@@ -35,7 +35,6 @@ private:
     void confirm();
     void cancel();
     void shake_and_start_over();
-    void finish(const std::function<void()>& callback);
     void set_text_colours(engine::Colour equation, engine::Colour entry);
     void on_back_key() override { destroy(); }
 

@@ -18,9 +18,9 @@ namespace shell {
 /// releases all of it at once. Every popup, dialog and modal screen derives from it and builds its
 /// content in its constructor.
 ///
-/// Its memory lasts until the frame ends, so it may destroy itself in any of its callbacks. For the same
-/// reason its handles belong in the registries and slots here, which are cancelled at once, and not in
-/// members of its own.
+/// It may destroy itself as the last thing that any of its callbacks does; a callback of its owner that may
+/// destroy it goes through `destroy_after`. Its memory lasts until the frame ends, so its handles belong in
+/// the registries and slots here, which are cancelled at once, and not in members of its own.
 class ManagedObject : public engine::Container {
 public:
     template <class T>
@@ -51,6 +51,12 @@ public:
 
     /// The same happens when an ancestor is removed.
     void destroy() { remove(); }
+
+    /// The object's way out with an answer: see `engine::Node::remove_after`.
+    void destroy_after(const std::function<void()>& callback,
+                       engine::Origin origin = engine::Origin::current()) {
+        remove_after(callback, origin);
+    }
     void destroy_item(std::string_view name);
 
     void cancel_transition() { transition.cancel(); }

@@ -112,6 +112,29 @@ TEST_F(Touches, StayWithTheFocusAndWithNobodyOnceThatIsRemoved) {
     EXPECT_EQ(heard_at(middle), "b");
 }
 
+TEST_F(Touches, MissTheSpotOfAControlThatGaveWayForAMoment) {
+    box(engine.stage(), 'z', /*consumes=*/true).set_scale(5);
+    box(engine.stage(), 'a', /*consumes=*/true).on_touch([&](const Touch& touch) {
+        heard += 'a';
+        touch.target->hold_spot();
+        touch.target->remove();
+        return true;
+    });
+    const auto tap = [&](Point at) {
+        heard.clear();
+        down(at);
+        up(at);
+        return heard;
+    };
+
+    EXPECT_EQ(tap(middle), "a") << "the rest of its touch reaches nothing either";
+    wait(TapHold::time - 50ms);
+    EXPECT_EQ(tap(middle + Point{19, 9}), "");
+    EXPECT_EQ(tap(middle + Point{21, 0}), "zz");
+    wait(50ms);
+    EXPECT_EQ(tap(middle), "zz");
+}
+
 TEST_F(Touches, AreCancelledByASuspend) {
     std::vector<Touch::Phase> phases;
     box(engine.stage(), 'a').on_touch([&](const Touch& touch) {

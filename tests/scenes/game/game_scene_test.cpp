@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "shell/system/storage_permission.hpp"
+#include "shell/ui/layout.hpp"
+#include "support/scenes/double_tap.hpp"
 #include "support/scenes/scenes_rig.hpp"
 
 namespace scenes {
@@ -21,6 +23,13 @@ std::vector<std::string> round_buttons(const ScenesRig& rig) {
 
 std::size_t node_count(ScenesRig& rig) { return engine::count_nodes(rig.engine.stage()); }
 
+constexpr float salon_width = 691.84F;  // With the margin that it has beyond the design area.
+
+bool covers(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
 TEST(TheGirlChoice, PopsInGirlByGirlAndPicksWhereATouchBegins) {
     ScenesRig rig;
     rig.engine.scenes.go_to("game", {});
@@ -35,6 +44,26 @@ TEST(TheGirlChoice, PopsInGirlByGirlAndPicksWhereATouchBegins) {
     rig.down({100, 380});
     EXPECT_TRUE(rig.shows("head_3.png"));
     EXPECT_FALSE(rig.shows("girl_1.png") || rig.shows("menu_bg.png"));
+}
+
+TEST(TheGirlChoice, PicksNoToolOnATabletWhereTheFirstGirlLiesUnderTheNavigator) {
+    engine::SystemInfo tablet = support::phone();
+    tablet.pixel_width = 1536;
+    tablet.pixel_height = 2048;
+    static constexpr Point top_of_the_first_girl{60, 55};
+    const std::vector<std::function<void(ScenesRig&)>> ways{
+        [](ScenesRig& rig) { rig.tap(top_of_the_first_girl); },
+        [](ScenesRig& rig) { support::double_tap(rig, top_of_the_first_girl, 60ms); },
+        [](ScenesRig& rig) { support::double_tap(rig, top_of_the_first_girl, 250ms); },
+    };
+    for (const auto& tap : ways) {
+        ScenesRig rig({.device = tablet});
+        rig.play_to(Step::girl_choice);
+        tap(rig);
+        rig.wait(1s);
+        EXPECT_TRUE(rig.shows("head_1.png"));
+        EXPECT_FALSE(rig.shows("navigator_button_12.png")) << "a tool is picked";
+    }
 }
 
 TEST(TheGirlChoice, HasEveryGirlsBodyHeadAndBaseClothesDecodedAheadOfHerPick) {
@@ -74,7 +103,7 @@ TEST(TheStages, FollowEachOtherWithTheirButtonsAndTheirZoom) {
                                                  : !rig.shows("navigator_button_11.png"));
         EXPECT_NEAR(rig.find("body_1.png").bounds.top, stage.body_top, 0.01);
         EXPECT_NEAR(rig.find("body_1.png").bounds.width(), 305 * stage.scale, 0.01);
-        EXPECT_NEAR(rig.find("scene_bg.png").bounds.width(), 676.8 * stage.scale, 0.01);
+        EXPECT_NEAR(rig.find("scene_bg.png").bounds.width(), salon_width * stage.scale, 0.01);
         rig.tap(ScenesRig::forward);
         rig.wait(1s);
     }
@@ -87,6 +116,26 @@ TEST(TheZoom, NeverShowsTheLowerEdgeOfTheGirl) {
     for (int frame = 0; frame < 180; ++frame) {
         ASSERT_GE(rig.find("body_2.png").bounds.bottom, 559.99F) << "frame " << frame;
         frame == 60 || frame == 120 ? rig.next_step() : rig.frame();
+    }
+}
+
+TEST(TheSalon, ReachesEveryEdgeOfAWideAndOfATallScreenAtEveryZoom) {
+    for (const auto& [width, height] : {std::pair{1536, 2048}, std::pair{1080, 2400}}) {
+        engine::SystemInfo device = support::phone();
+        device.pixel_width = width;
+        device.pixel_height = height;
+        ScenesRig rig({.device = device});
+        const engine::Rect shown =
+            rig.engine.screen().visible.intersected(shell::Layout(rig.context).design_area());
+
+        rig.play_to(Step::girl_choice);
+        rig.tap("girl_1.png");
+        for (int frame = 1; frame <= 300; ++frame) {  // On to the finale, where no place was picked.
+            ASSERT_TRUE(covers(rig.find("scene_bg.png").bounds, shown))
+                << width << " x " << height << ", frame " << frame;
+            frame % 60 == 0 ? rig.next_step() : rig.frame();
+        }
+        EXPECT_TRUE(rig.shows("button_home_11.png"));
     }
 }
 
@@ -128,7 +177,7 @@ TEST(TheBackgrounds, ReplaceTheSalonBehindEverything) {
     EXPECT_EQ(rig.find("icon_8.png").bounds.width(), 54);
 
     rig.game().reset_background();
-    EXPECT_NEAR(rig.find("scene_bg.png").bounds.width(), 358.7, 0.01);
+    EXPECT_NEAR(rig.find("scene_bg.png").bounds.width(), salon_width * 0.53, 0.01);
     EXPECT_FALSE(rig.shows("background_8.png"));
 }
 

@@ -97,6 +97,27 @@ TEST(ParentalGate, AWrongSumShakesDeafToTouchesAndThenStartsOver) {
     EXPECT_EQ(rig.heard, "success;");
 }
 
+// Without the frame's grace for removed nodes: a gate that read itself afterwards would be caught under the
+// sanitizer.
+TEST(ParentalGate, ReadsNothingOfItselfAfterACallbackThatFreesIt) {
+    support::ServicesRig rig({.build = {.overrides = {{"parental_gate", "true"}}}});
+    engine::Owned<shell::GateDialog> gate;
+    int heard = 0;
+    const auto free_gate = [&] {
+        ++heard;
+        gate.reset();
+        rig.engine.display.end_frame();
+    };
+    for (const bool solved : {true, false}) {
+        gate = engine::own(rig.engine.stage().add<shell::GateDialog>(
+            rig.context, rig.back_key, shell::ParentalGateCall{free_gate, free_gate}));
+        solved ? rig.solve_gate() : rig.tap(rig.find("gate/cancel.png").bounds.centre());
+        rig.wait(2s);
+    }
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(rig.back_key.KEY_EVENT_BLOCKED);
+}
+
 TEST(ParentalGate, ItsButtonsFailTheCallAndTheBackKeyTellsNobody) {
     Rig rig;
     rig.type({"cancel"});

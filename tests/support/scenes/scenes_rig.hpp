@@ -77,7 +77,10 @@ public:
         if (step == scenes::Step::girl_choice) return;
 
         tap("girl_" + std::to_string(girl) + ".png");
-        for (int at = static_cast<int>(scenes::Step::hair); at < static_cast<int>(step); ++at) next_step();
+        for (int at = static_cast<int>(scenes::Step::hair); at < static_cast<int>(step); ++at) {
+            next_step();
+            wait(engine::TapHold::time);
+        }
         wait(2s);
     }
 

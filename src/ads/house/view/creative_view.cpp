@@ -56,8 +56,9 @@ CreativeView::CreativeView(engine::Group& parent, shell::Context context, shell:
 }
 
 void CreativeView::close(bool clicked) {
-    if (on_close) std::exchange(on_close, {})(clicked);
-    destroy();
+    destroy_after([on_close = std::exchange(on_close, {}), clicked] {
+        if (on_close) on_close(clicked);
+    });
 }
 
 void CreativeView::start(bool on) {

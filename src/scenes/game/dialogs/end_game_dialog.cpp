@@ -59,9 +59,6 @@ void EndGameDialog::show_game_over_buttons(bool show) {
                                               {.times = {100ms, 50ms, 50ms}, .scales = {1.1F, 0.95F, 1}});
 }
 
-void EndGameDialog::finish() {
-    if (on_ok_) on_ok_();
-    destroy();
-}
+void EndGameDialog::finish() { destroy_after(on_ok_); }
 
 }  // namespace scenes

@@ -7,7 +7,7 @@ namespace scenes {
 /// Ends a finished play. When an interstitial is due, its one button waits until that has closed.
 class EndGameDialog final : public GameDialog {
 public:
-    /// The dialog destroys itself after `on_ok`.
+    /// `on_ok` may destroy the dialog, which goes after it in any case.
     EndGameDialog(engine::Group& parent, const GameServices& services, Action on_ok = {});
 
     void onBackButtonPressed() override;

@@ -9,13 +9,13 @@ class ExitGameDialog final : public GameDialog {
 public:
     using Result = std::function<void(bool confirmed)>;
 
-    /// `on_result` is to destroy the dialog.
+    /// `on_result` may destroy the dialog, which goes after it in any case.
     ExitGameDialog(engine::Group& parent, const GameServices& services, Result on_result);
 
     void onBackButtonPressed() override;
 
 private:
-    void confirm() const;
+    void answer(bool confirmed);
 
     Result on_result_;
 };

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "ads/ad_events.hpp"
+#include "scenes/game/dialogs/end_game_dialog.hpp"
+#include "scenes/game/dialogs/exit_game_dialog.hpp"
+#include "support/scenes/double_tap.hpp"
 #include "support/scenes/scenes_rig.hpp"
 
 namespace scenes {
@@ -30,6 +33,64 @@ struct Finishing : ScenesRig {
     bool offers_ok() const { return shows("button_ok_21.png"); }
 };
 
+/// A dialog on its own, whose owner frees it inside its answer. Without the frame's grace for removed nodes,
+/// a dialog that read itself after the answer would be caught under the sanitizer.
+struct FreedByItsOwner : ScenesRig {
+    const GameServices services{context,    sounds,         analytics,
+                                placements, icon_promotion, lib_notification.notifications_init_blocked,
+                                [] {}};
+    engine::Owned<GameDialog> dialog;
+    std::vector<std::string> answers;
+
+    void answer(std::string said) {
+        answers.push_back(std::move(said));
+        dialog.reset();
+        engine.display.end_frame();
+    }
+    void ask() {
+        dialog = engine::own(engine.stage().add<ExitGameDialog>(
+            services, [this](bool confirmed) { answer(confirmed ? "yes" : "no"); }));
+    }
+    void finish() {
+        dialog = engine::own(engine.stage().add<EndGameDialog>(services, [this] { answer("ok"); }));
+    }
+};
+
+TEST(TheDialogs, ReadNothingOfThemselvesAfterAnAnswerThatFreesThem) {
+    FreedByItsOwner rig;
+    rig.placements.has_ad = true;
+    const std::vector<std::function<void()>> answers{
+        [&] {
+            rig.ask();
+            rig.tap(confirm);
+        },
+        [&] {
+            rig.ask();
+            rig.tap("button_x_21.png");
+        },
+        [&] {
+            rig.ask();
+            rig.tap(beside_the_frame);
+        },
+        [&] {
+            rig.ask();
+            rig.dialog->onBackButtonPressed();
+        },
+        [&] {
+            rig.finish();
+            rig.dialog->onBackButtonPressed();
+        },
+    };
+    for (const auto& give : answers) {
+        give();
+        rig.wait(1s);
+    }
+    EXPECT_THAT(rig.answers, ElementsAre("yes", "no", "no", "no", "ok"));
+    EXPECT_THAT(rig.placements.shown, ElementsAre("minigame_exit"));
+    EXPECT_TRUE(rig.lib_notification.notifications_init_blocked);
+    EXPECT_FALSE(rig.shows("popup.png"));
+}
+
 TEST(TheDialogs, HaveTheMenuDecodedAheadAsTheyOfferTheWayBack) {
     EXPECT_EQ(Quitting().menus_expected, 1);
     EXPECT_EQ(Finishing(false).menus_expected, 1);
@@ -53,6 +114,22 @@ TEST(TheQuitDialog, IsCancelledByItsButtonTheBackKeyOrATapBesideIt) {
         EXPECT_FALSE(rig.is_asked());
         EXPECT_TRUE(rig.shows("button_clothing_11.png"));
         EXPECT_TRUE(rig.placements.shown.empty());
+    }
+}
+
+TEST(TheQuitDialog, StaysForADoubleTapOnHomeAndLetsADoubleTapBesideItOnlyCancel) {
+    for (const engine::Milliseconds gap : {60ms, 150ms, 250ms}) {
+        SCOPED_TRACE(gap.count());
+        ScenesRig rig;
+        rig.play_to(Step::makeup);
+        support::double_tap(rig, ScenesRig::home, gap);
+        rig.wait(1s);
+        EXPECT_TRUE(rig.shows("title_quit.png"));
+
+        support::double_tap(rig, ScenesRig::forward, gap);
+        rig.wait(1s);
+        EXPECT_FALSE(rig.shows("title_quit.png"));
+        EXPECT_TRUE(rig.shows("button_clothing_11.png")) << "still on the makeup stage";
     }
 }
 
