@@ -27,11 +27,10 @@ std::optional<PromotionEntries> PromotionFiles::load_entries() const {
     const auto records = as_list(json::field(load_data(), "assets_data"));
     if (!records) return std::nullopt;
 
+    const PromotionLook look = PromotionLook::of(shell::Layout(context_));
     PromotionEntries entries;
     for (const Json& record : *records) {
-        if (auto entry = read_promotion_entry(record, shell::Layout(context_))) {
-            entries.push_back(std::move(*entry));
-        }
+        if (auto entry = read_promotion_entry(record, look)) entries.push_back(std::move(*entry));
     }
     std::ranges::sort(entries, {}, &PromotionEntry::position);
     if (entries.size() > most_promoted_apps) {  // A file stored before the answers were cut.
