@@ -24,18 +24,27 @@ Json PromotionFiles::load_data() const { return utils::load_record(files_, data_
 void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data, data_file); }
 
 std::optional<PromotionEntries> PromotionFiles::load_entries() const {
-    const auto records = as_list(json::field(load_data(), "assets_data"));
+    Json data = load_data();
+    const auto records = as_list(json::field(data, "assets_data"));
     if (!records) return std::nullopt;
 
     const PromotionLook look = PromotionLook::of(shell::Layout(context_));
-    PromotionEntries entries;
+    std::vector<std::pair<PromotionEntry, const Json*>> read;
     for (const Json& record : *records) {
-        if (auto entry = read_promotion_entry(record, look)) entries.push_back(std::move(*entry));
+        if (auto entry = read_promotion_entry(record, look)) read.emplace_back(std::move(*entry), &record);
     }
-    std::ranges::sort(entries, {}, &PromotionEntry::position);
-    if (entries.size() > most_promoted_apps) {  // A file stored before the answers were cut.
-        entries.erase(entries.begin() + most_promoted_apps, entries.end());
+    std::ranges::stable_sort(read, {}, [](const auto& pair) { return pair.first.position; });
+    if (read.size() > most_promoted_apps) {
+        // A file stored before the answers were cut: stored again cut, it costs this long read only once.
+        read.resize(most_promoted_apps);
+        Json kept = Json::array();
+        for (const auto& [entry, record] : read) kept.push_back(*record);
+        data["assets_data"] = std::move(kept);
+        utils::saveTable(files_, data, data_file);
     }
+
+    PromotionEntries entries;
+    for (auto& [entry, record] : read) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -21,7 +21,15 @@ constexpr std::chrono::seconds refresh_period = 24h;
 constexpr int refresh_limit = 20;
 
 Json load_list(shell::Context context) {
-    return utils::loadTable(context.engine.files, list_file).value_or(Json::object());
+    Json list = utils::loadTable(context.engine.files, list_file).value_or(Json::object());
+    const auto records = as_list(list);
+    if (!records || records->size() <= most_games) return list;
+
+    // A list stored before the lists were cut: stored again cut, it costs this long read only once.
+    Json cut = as_numbered_record(first_games(*records, GameLook::of(context)));
+    if (list.contains("from_web")) cut["from_web"] = list["from_web"];
+    utils::saveTable(context.engine.files, cut, list_file);
+    return cut;
 }
 
 bool is_from_web(const Json& list) { return json::is_set(field(list, "from_web")); }

@@ -198,6 +198,22 @@ TEST(ThePromotionFeed, KeepsTheFirstFifteenAppsByPositionAndFetchesTheirPictures
     EXPECT_EQ(rig.requests_after("cdn.test/").front(), "40_icon-hd.png");
 }
 
+TEST(ThePromotionFeed, StoresALongerListFromAnEarlierBuildAgainCutOnItsFirstReading) {
+    const std::string apps = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+    Json entries = Json::array();
+    for (std::size_t app = 0; app < apps.size(); ++app) {
+        entries.push_back(entry({apps[app]}, static_cast<int>(apps.size() - app)));
+    }
+    IconRig rig;
+    rig.store({{"assets_data", entries}, {"control_data", {{"campaign", 1}}}});
+    rig.make_button();
+    EXPECT_EQ(rig.icon(), "n");
+
+    const Json stored = rig.stored(data_file);
+    EXPECT_EQ(stored_apps(rig), "nmlkjihgfedcbaZ");
+    EXPECT_EQ(stored["control_data"]["campaign"], 1);
+}
+
 TEST(ThePromotionFeed, ReadsAListThatWasStoredUnderNumberedKeys) {
     IconRig rig;
     rig.store({{"assets_data", {{"1", entry("b", 2)}, {"2", entry("a", 1)}}}});

@@ -319,6 +319,9 @@ TEST(TheMoreGamesList, KeepsTheFirstHundredGamesAndFetchesTheirIconsAlone) {
     EXPECT_EQ(later.graphics.decoded.size(), 100U);
     EXPECT_THAT(later.requests_after("new_icons/"), IsEmpty());
     EXPECT_FALSE(later.shows(spinner));
+    const Json stored_again = later.stored(list_file);
+    EXPECT_EQ(stored_again.size(), 101U) << "stored again cut, with from_web";
+    EXPECT_EQ(stored_again["100"]["app_id"], "g0099");
 }
 
 TEST(TheMoreGamesList, DropsAGameWhoseIconHasNoSafeName) {
