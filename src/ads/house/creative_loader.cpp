@@ -57,7 +57,8 @@ void CreativeLoader::load(const std::string& url_params) {
 
     const std::string url = base_query_ + url_params;
     debug_("get creative url: {}", url);
-    request_ = context_.engine.network.get_json(url, std::bind_front(&CreativeLoader::on_creative_request, this));
+    request_ =
+        context_.engine.network.get_json(url, std::bind_front(&CreativeLoader::on_creative_request, this));
 }
 
 void CreativeLoader::on_creative_request(const Response& response, const Json& answer) {

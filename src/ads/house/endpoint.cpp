@@ -67,9 +67,7 @@ void check_referrer(shell::Context context, const Tokens& tokens) {
     const std::string url =
         endpoint_url(context.settings) + "?ref=ref&asku=" + tokens.asku(context.settings.sku);
     debug("{}", url);
-    context.engine.network
-        .get_json(url, std::bind_front(on_referrer_request, context))
-        .detach();
+    context.engine.network.get_json(url, std::bind_front(on_referrer_request, context)).detach();
 }
 
 }  // namespace ads::house

@@ -38,7 +38,8 @@ Request Network::download_picture(const std::string& url, File file, DownloadLis
         const bool success = !response.network_error && response.status / 100 == 2;
         *whole = success && graphics.is_picture(response.body);
     };
-    auto store = [this, whole, file = std::move(file), listener = std::move(listener)](const Response& response) {
+    auto store = [this, whole, file = std::move(file),
+                  listener = std::move(listener)](const Response& response) {
         listener(response, *whole && files_.write(file, response.body));
     };
     return add(url, std::move(check), std::move(store), origin);

@@ -11,7 +11,7 @@
 namespace promo {
 
 /// The endpoint's answer with only the entries that this device can show, ordered by position; null when it
-/// has no `assets_data`. It needs nothing but the look, so that a long answer is read away from the main loop.
+/// has no `assets_data`. It needs nothing but the look, so a long answer is read away from the main loop.
 engine::Json usable_answer(engine::Json answer, const PromotionLook& look);
 
 /// What of a usable answer is stored: its first entries without the running app and, unless that leaves

@@ -69,7 +69,7 @@ void PromotionFeed::download_creatives_data(bool refresh) {
 
     download_data_delay_timer_ = context_.engine.timers.after(request_delay, [this, url, refresh] {
         debug_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        // A long answer is sorted where it is decoded, so that the main loop looks at its first entries alone.
+        // Sorted where it is decoded, so that the main loop looks at the first entries alone.
         request_ = context_.engine.network.get_json(
             url, std::bind_front(&PromotionFeed::Download_creatives_data_callback, this),
             [look = PromotionLook::of(shell::Layout(context_))](Json answer) {

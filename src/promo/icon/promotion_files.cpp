@@ -19,13 +19,17 @@ constexpr const char* clicked_file = "crosspromo_clicked_local.json";
 
 bool PromotionFiles::has_data() const { return utils::fileExists(files_, data_file); }
 
-Json PromotionFiles::load_data() const { return utils::load_record(files_, data_file); }
+Json PromotionFiles::load_data() const {
+    auto data = utils::load_short_table(files_, data_file, longest_stored_list);
+    return data && data->is_object() ? std::move(*data) : Json::object();
+}
 
 void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data, data_file); }
 
 std::optional<PromotionEntries> PromotionFiles::load_entries() const {
     Json data = load_data();
-    const auto records = as_list(json::field(data, "assets_data"));
+    Json listed = std::exchange(data["assets_data"], Json());  // Taken out, not copied.
+    const auto records = listed.is_array() ? std::optional<Json>(std::move(listed)) : as_list(listed);
     if (!records) return std::nullopt;
 
     const PromotionLook look = PromotionLook::of(shell::Layout(context_));

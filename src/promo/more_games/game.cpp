@@ -34,7 +34,8 @@ AppLink read_link(const Json& record) {
 }  // namespace
 
 GameLook GameLook::of(shell::Context context) {
-    return {.hd = !context.engine.screen().image_suffix.empty(), .network_mode = context.settings.network_mode};
+    return {.hd = !context.engine.screen().image_suffix.empty(),
+            .network_mode = context.settings.network_mode};
 }
 
 std::optional<Game> read_game(const Json& record, const GameLook& look) {

@@ -21,7 +21,8 @@ constexpr std::chrono::seconds refresh_period = 24h;
 constexpr int refresh_limit = 20;
 
 Json load_list(shell::Context context) {
-    Json list = utils::loadTable(context.engine.files, list_file).value_or(Json::object());
+    Json list = utils::load_short_table(context.engine.files, list_file, longest_stored_list)
+                    .value_or(Json::object());
     const auto records = as_list(list);
     if (!records || records->size() <= most_games) return list;
 
@@ -135,8 +136,8 @@ void GameCatalogue::request_list() {
         answer["games"] = first_games(std::exchange(answer["games"], Json()), look);
         return answer;
     };
-    requests_.push_back(
-        context_.engine.network.get_json(url, std::bind_front(&GameCatalogue::on_list, this), std::move(cut)));
+    requests_.push_back(context_.engine.network.get_json(url, std::bind_front(&GameCatalogue::on_list, this),
+                                                         std::move(cut)));
 }
 
 void GameCatalogue::on_list(const engine::Response& response, const Json& answer) {

@@ -1,3 +1,4 @@
+#include "promo/json_lists.hpp"
 #include "promo/promo_rig.hpp"
 
 namespace promo {
@@ -265,7 +266,8 @@ TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCur
         {"empty", ""},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
         {"no game", R"({"from_web": true})"},
-        {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"}};
+        {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"},
+        {"too long to read within a frame", whole + std::string(longest_stored_list, ' ')}};
     for (const auto& [name, stored] : damaged) {
         SCOPED_TRACE(name);
         MenuRig rig;
