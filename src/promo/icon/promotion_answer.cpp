@@ -56,8 +56,8 @@ Json usable_answer(Json answer, const PromotionLook& look) {
     Json usable = listed.is_array() ? std::move(listed) : as_list(listed).value_or(Json::array());
     auto& entries = usable.get_ref<Json::array_t&>();
     std::erase_if(entries, [&](const Json& record) { return !read_promotion_entry(record, look); });
-    std::ranges::stable_sort(entries, {},
-                             [](const Json& record) { return json::number(field(record, "position")); });
+    std::ranges::sort(entries, {},
+                      [](const Json& record) { return json::number(field(record, "position")); });
     answer["assets_data"] = std::move(usable);
     return answer;
 }
@@ -74,9 +74,10 @@ std::optional<Json> accept_answer(Json& answer, const std::string& running_app,
     }
     if (kept.empty()) return std::nullopt;
 
+    // The long list stays behind, to be freed with the answer away from the main loop.
     Json stored = Json::object();
-    for (auto& [key, value] : answer.items()) {
-        if (key != "assets_data") stored[key] = std::move(value);
+    for (const auto& item : answer.items()) {
+        if (item.key() != "assets_data") stored[item.key()] = std::move(item.value());
     }
     stored["assets_data"] = std::move(kept);
     return stored;

@@ -37,7 +37,7 @@ std::optional<PromotionEntries> PromotionFiles::load_entries() const {
     for (const Json& record : *records) {
         if (auto entry = read_promotion_entry(record, look)) read.emplace_back(std::move(*entry), &record);
     }
-    std::ranges::stable_sort(read, {}, [](const auto& pair) { return pair.first.position; });
+    std::ranges::sort(read, {}, [](const auto& pair) { return pair.first.position; });
     if (read.size() > most_promoted_apps) {
         // A file stored before the answers were cut: stored again cut, it costs this long read only once.
         read.resize(most_promoted_apps);
