@@ -1,5 +1,7 @@
 #include "host/network/transfer_thread.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -76,6 +78,7 @@ void TransferThread::run(const std::stop_token& stop) {
         hand_over_answers();
         curl_multi_poll(multi_.get(), nullptr, 0, longest_sleep_ms, nullptr);
     }
+    SDL_TLSCleanup();  // A reading may check a picture, and a damaged one leaves SDL an error to keep here.
 }
 
 void TransferThread::take_orders() {
