@@ -100,8 +100,11 @@ public:
         for (const std::size_t entries : {std::size_t{1'000}, std::size_t{20'000}}) {
             hold(fmt::format("{} promoted apps", entries),
                  in_own_process([&] { return measure_promotion_answer(entries); }));
-            hold(fmt::format("{} stored apps", entries),
-                 in_own_process([&] { return measure_stored_promotion(entries); }), true);
+            const AnswerCost stored = in_own_process([&] { return measure_stored_promotion(entries); });
+            hold(fmt::format("{} stored apps", entries), stored, true);
+            rows_ += fmt::format(
+                "{:<32}{}\n", "",
+                stored.icon_shown ? "  read, and the gallery opened" : "  too long to read, fetched anew");
         }
         const AnswerCost notice = in_own_process([] { return measure_notice(50'000); });
         hold("50,000 notice lines", notice);

@@ -175,7 +175,12 @@ AnswerCost measure_stored_promotion(std::size_t entries) {
     player.wait_for("button_start.png");
     Watch watch(player);
     into_the_game(player);
-    open_the_gallery(player);
+    watch.cost().icon_shown = player.shows("app_1_icon.png");
+    if (watch.cost().icon_shown) {
+        open_the_gallery(player);
+    } else {
+        player.wait(10s);  // The fresh answer comes after five seconds, and its pictures.
+    }
     return watch.end();
 }
 

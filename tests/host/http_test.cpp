@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "canvas.hpp"
+#include "engine/data/json.hpp"
 #include "support/host/host_rig.hpp"
 #include "support/host/process.hpp"
 #include "support/server/loopback_server.hpp"
@@ -174,6 +177,24 @@ TEST_F(Http, FramesGoOnDuringATransferAndACancelledOneNeverCallsBack) {
         return !kept;
     }));
     EXPECT_THAT(answered, ElementsAre("kept"));
+}
+
+TEST_F(Http, DecodesAJsonAnswerAwayFromTheMainLoopAndHandsOverTheDocumentAlone) {
+    server.serve("/list", {.body = R"({"kept": [1, 2], "dropped": [3]})"});
+    std::thread::id read_on = std::this_thread::get_id();
+    std::vector<std::string> heard;
+    const auto request = rig.engine.network.get_json(
+        server.url("/list"),
+        [&](const Response& response, engine::Json& answer) {
+            heard.push_back(response.body + engine::json::encode(answer));
+        },
+        [&](engine::Json answer) {
+            read_on = std::this_thread::get_id();
+            return engine::Json{{"kept", std::move(answer["kept"])}};
+        });
+    rig.frame();
+    EXPECT_THAT(heard, ElementsAre(R"({"kept":[1,2]})"));
+    EXPECT_NE(read_on, std::this_thread::get_id());
 }
 
 TEST_F(Http, TheVirtualClockDoesNotWaitForACancelledTransfer) {

@@ -72,14 +72,13 @@ void HouseBanner::fetch() {
         fmt::format("{}?app={}&store={}&orientation={}&suffix={}", settings_.endpoint(record_path),
                     settings_.more_games_app_id, to_text(settings_.targetPlatform), settings_.orientation,
                     engine_.screen().image_suffix);
-    fetch_ = engine_.network.get(url, [this](const auto& response) { on_answer(response); });
+    fetch_ = engine_.network.get_json(url, std::bind_front(&HouseBanner::on_answer, this));
 }
 
-void HouseBanner::on_answer(const engine::Response& response) {
-    const auto answer = response.network_error ? std::nullopt : json::decode(response.body);
-    if (answer && take(*answer)) {
+void HouseBanner::on_answer(const engine::Response& response, const engine::Json& answer) {
+    if (!response.network_error && !answer.is_null() && take(answer)) {
         data_.set_time_stamp(last_banner_update, serving_.now());
-        utils::saveTable(engine_.files, *answer, record_file);
+        utils::saveTable(engine_.files, answer, record_file);
     }
     draw();
 }

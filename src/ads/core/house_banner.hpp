@@ -32,7 +32,7 @@ private:
     void load_record();
     bool is_stale() const;
     void fetch();
-    void on_answer(const engine::Response& response);
+    void on_answer(const engine::Response& response, const engine::Json& answer);
     void draw();
     void place(const engine::File& picture);
     void download(const std::string& file_name);

@@ -55,8 +55,8 @@ bool SettingsSource::should_update_settings() const {
 
 void SettingsSource::get_remote_settings() {
     if (context_.settings.more_games_app_id.empty()) return;
-    download_ = context_.engine.network.get(download_settings_url + query(),
-                                            [this](const auto& response) { on_remote_settings(response); });
+    download_ = context_.engine.network.get_json(download_settings_url + query(),
+                                                 std::bind_front(&SettingsSource::on_remote_settings, this));
 }
 
 std::string SettingsSource::query() const {
@@ -74,24 +74,23 @@ std::string SettingsSource::query() const {
     return query;
 }
 
-void SettingsSource::on_remote_settings(const engine::Response& response) {
+void SettingsSource::on_remote_settings(const engine::Response& response, engine::Json& answer) {
     if (response.network_error) {
         debug_("Remote settings download error!");
     } else {
-        take_answer(response.body);
+        take_answer(answer);
     }
     on_answered_();
 }
 
-void SettingsSource::take_answer(std::string_view body) {
+void SettingsSource::take_answer(engine::Json& answer) {
     data_.set_time_stamp(last_update, context_.engine.system.epoch_seconds());
 
-    auto answer = engine::json::decode(body);
-    if (!answer || !validate_settings(*answer, context_.settings)) {
+    if (answer.is_null() || !validate_settings(answer, context_.settings)) {
         debug_("No updated settings!");
         return;
     }
-    shell::utils::saveTable(context_.engine.files, *answer, cache_file);
+    shell::utils::saveTable(context_.engine.files, answer, cache_file);
     load_settings();
     debug_("Settings updated!");
 }

@@ -31,8 +31,8 @@ public:
 
 private:
     std::string query() const;
-    void on_remote_settings(const engine::Response& response);
-    void take_answer(std::string_view body);
+    void on_remote_settings(const engine::Response& response, engine::Json& answer);
+    void take_answer(engine::Json& answer);
 
     shell::Context context_;
     const shell::Session& session_;

@@ -58,17 +58,16 @@ void CreativeLoader::load(const std::string& url_params) {
     const std::string url = base_query_ + url_params;
     debug_("get creative url: {}", url);
     request_ =
-        context_.engine.network.get(url, [this](const auto& response) { on_creative_request(response); });
+        context_.engine.network.get_json(url, std::bind_front(&CreativeLoader::on_creative_request, this));
 }
 
-void CreativeLoader::on_creative_request(const Response& response) {
+void CreativeLoader::on_creative_request(const Response& response, const Json& answer) {
     if (response.network_error) debug_("on_creative_request error: {}", *response.network_error);
     if (const auto failure = exchange_failure(response, "creative")) {
         listener_.on_failed(*failure);
         return;
     }
 
-    const Json answer = json::decode(response.body).value_or(Json{});
     if (!json::is_set(json::field(answer, "success"))) {
         listener_.on_failed({.info = "Creative request failed", .details = text_if_set(answer, "info")});
         return;
@@ -85,9 +84,9 @@ void CreativeLoader::on_creative_request(const Response& response) {
         queue_pictures(*layout);
         return;
     }
-    request_ =
-        context_.engine.network.get(base_query_ + "&tpl=" + engine::query_value(*creative_.template_name),
-                                    [this](const auto& next) { on_template_request(next); });
+    request_ = context_.engine.network.get_json(
+        base_query_ + "&tpl=" + engine::query_value(*creative_.template_name),
+        std::bind_front(&CreativeLoader::on_template_request, this));
 }
 
 std::optional<LayoutTemplate> CreativeLoader::cached_template() const {
@@ -109,14 +108,13 @@ std::optional<LayoutTemplate> CreativeLoader::cached_template() const {
     return verdict(std::move(layout), "no need all ok");
 }
 
-void CreativeLoader::on_template_request(const Response& response) {
+void CreativeLoader::on_template_request(const Response& response, const Json& answer) {
     if (const auto failure = exchange_failure(response, "template")) {
         listener_.on_failed(*failure);
         return;
     }
     debug_("downloaded: {}", response.url);
 
-    const Json answer = json::decode(response.body).value_or(Json{});
     const Json& record = json::field(answer, "template");
     const auto layout =
         json::is_set(json::field(answer, "success")) ? read_layout_template(record) : std::nullopt;

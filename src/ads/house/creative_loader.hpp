@@ -35,9 +35,9 @@ public:
     const std::optional<std::string>& sku() const { return creative_.sku; }
 
 private:
-    void on_creative_request(const engine::Response& response);
+    void on_creative_request(const engine::Response& response, const engine::Json& answer);
     std::optional<LayoutTemplate> cached_template() const;
-    void on_template_request(const engine::Response& response);
+    void on_template_request(const engine::Response& response, const engine::Json& answer);
     void queue_pictures(const LayoutTemplate& layout);
     void download_next();
     void on_download(const engine::Response& response, const engine::File& file, bool stored);

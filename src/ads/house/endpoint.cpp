@@ -18,14 +18,14 @@ using engine::Json;
 
 constexpr const char* referrer_marker = "wexa_ref.json";
 
-void on_referrer_request(shell::Context context, const engine::Response& response) {
+void on_referrer_request(shell::Context context, const engine::Response& response, const Json& answer) {
     const shell::DebugLog debug = debug_log(context);
     if (response.network_error) {
         debug("on_referrer_request error: {}", *response.network_error);
     } else if (!is_accepted(response.status)) {
         debug("on_referrer_request status error: {}", response.status);
-    } else if (!json::is_set(json::field(json::decode(response.body).value_or(Json{}), "success"))) {
-        debug("on_referrer_request data error: {}", response.body);
+    } else if (!json::is_set(json::field(answer, "success"))) {
+        debug("on_referrer_request data error: {}", json::encode(answer));
     } else {
         shell::utils::saveTable(context.engine.files, {{"checked", true}}, referrer_marker);
     }
@@ -67,9 +67,7 @@ void check_referrer(shell::Context context, const Tokens& tokens) {
     const std::string url =
         endpoint_url(context.settings) + "?ref=ref&asku=" + tokens.asku(context.settings.sku);
     debug("{}", url);
-    context.engine.network
-        .get(url, [context](const auto& response) { on_referrer_request(context, response); })
-        .detach();
+    context.engine.network.get_json(url, std::bind_front(on_referrer_request, context)).detach();
 }
 
 }  // namespace ads::house

@@ -1,27 +1,58 @@
 #include "engine/network/network.hpp"
 
+#include <exception>
+#include <utility>
+
+#include "engine/data/json.hpp"
 #include "engine/ports/graphics.hpp"
 
 namespace engine {
 
 Request Network::get(const std::string& url, Listener listener, Origin origin) {
-    return requests_.add({http_.get(url), std::move(listener), origin});
+    return add(url, {}, std::move(listener), origin);
+}
+
+Request Network::get_json(const std::string& url, JsonListener listener, JsonReader reader, Origin origin) {
+    // What the reader throws is thrown again where the listener would hear the answer.
+    auto failure = std::make_shared<std::exception_ptr>();
+    auto read = [failure, reader = std::move(reader)](Response& response) {
+        try {
+            Json answer = json::decode(std::exchange(response.body, {})).value_or(Json());
+            response.document =
+                std::make_shared<Json>(reader ? reader(std::move(answer)) : std::move(answer));
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    };
+    auto hear = [failure, listener = std::move(listener)](const Response& response) {
+        if (*failure) std::rethrow_exception(*failure);
+        if (listener) listener(response, *response.document);
+    };
+    return add(url, std::move(read), std::move(hear), origin);
 }
 
 Request Network::download_picture(const std::string& url, File file, DownloadListener listener,
                                   Origin origin) {
-    auto store = [this, file = std::move(file), listener = std::move(listener)](const Response& response) {
+    auto whole = std::make_shared<bool>(false);
+    auto check = [whole, &graphics = graphics_](Response& response) {
         const bool success = !response.network_error && response.status / 100 == 2;
-        listener(response,
-                 success && graphics_.is_picture(response.body) && files_.write(file, response.body));
+        *whole = success && graphics.is_picture(response.body);
     };
-    return get(url, std::move(store), origin);
+    auto store = [this, whole, file = std::move(file),
+                  listener = std::move(listener)](const Response& response) {
+        listener(response, *whole && files_.write(file, response.body));
+    };
+    return add(url, std::move(check), std::move(store), origin);
+}
+
+Request Network::add(const std::string& url, Reading reading, Listener listener, Origin origin) {
+    return requests_.add({http_.get(url, std::move(reading)), std::move(listener), origin});
 }
 
 void Network::update() {
     requests_.for_each([this](auto& task) {
-        const std::optional<Response> response = task.work.transfer->poll();
-        if (!response) return;
+        const Response* const response = task.work.transfer->poll();
+        if (response == nullptr) return;
         task.active = false;
         const std::string* from = &response->url;
         for (const std::string& to : response->redirects) {

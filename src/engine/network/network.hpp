@@ -24,6 +24,12 @@ class Network {
 public:
     using Listener = std::function<void(const Response&)>;
     using DownloadListener = std::function<void(const Response&, bool stored)>;
+    /// The answer is the listener's to take apart.
+    using JsonListener = std::function<void(const Response&, Json& answer)>;
+
+    /// Makes of a decoded answer what its listener keeps. It runs away from the main loop, so it may use
+    /// nothing but what it holds; what it drops is freed there too.
+    using JsonReader = std::function<Json(Json answer)>;
 
     Network(Http& http, Files& files, Graphics& graphics, Events& events)
         : http_(http), files_(files), graphics_(graphics), events_(events) {}
@@ -31,7 +37,13 @@ public:
     /// The listener may be empty.
     Request get(const std::string& url, Listener listener, Origin origin = Origin::current());
 
-    /// The file appears only when the answer is a success and holds a whole picture.
+    /// The answer is decoded away from the main loop, null when the body is no JSON, and given to the reader
+    /// when there is one. The listener hears the result; the body is spent on it. The listener may be empty.
+    Request get_json(const std::string& url, JsonListener listener, JsonReader reader = {},
+                     Origin origin = Origin::current());
+
+    /// The file appears only when the answer is a success and holds a whole picture, which is checked away
+    /// from the main loop.
     Request download_picture(const std::string& url, File file, DownloadListener listener,
                              Origin origin = Origin::current());
 
@@ -40,6 +52,8 @@ public:
     void update();
 
 private:
+    Request add(const std::string& url, Reading reading, Listener listener, Origin origin);
+
     struct Pending {
         std::unique_ptr<Transfer> transfer;
         Listener listener;

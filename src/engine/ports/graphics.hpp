@@ -40,7 +40,7 @@ public:
     /// Null when the file is missing, damaged or absurdly large. Asking again for a resource is cheap.
     virtual std::shared_ptr<Texture> load_picture(const File& file) = 0;
 
-    /// Whether `load_picture` would take a file with this content.
+    /// Whether `load_picture` would take a file with this content. Any thread may call it.
     virtual bool is_picture(std::string_view content) = 0;
 
     /// White, to be tinted.

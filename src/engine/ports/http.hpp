@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/data/json_fwd.hpp"
 
 namespace engine {
 
@@ -14,22 +17,31 @@ struct Response {
     std::string url;                             ///< As requested.
     std::vector<std::string> redirects;          ///< The addresses that redirects led to, in order.
     std::map<std::string, std::string> headers;  ///< By name in lower case.
-    std::string body;
+    std::string body;                            ///< Empty when the request's reading took it.
+    std::shared_ptr<Json> document;              ///< What the request's reading made of the body.
 };
 
-/// One GET under way. Destroying it abandons the exchange.
+/// What a request makes of its answer before the main loop sees it: a long body costs no frame. The host
+/// calls it once, on any thread, so it may use nothing but what it holds.
+using Reading = std::function<void(Response&)>;
+
+/// One GET under way. Destroying it abandons the exchange, and lets the host free the answer on its own
+/// time.
 class Transfer {
 public:
     virtual ~Transfer() = default;
 
-    /// Never blocks. Answers once, when the exchange is over.
-    virtual std::optional<Response> poll() = 0;
+    /// Never blocks. The answer once the exchange is over and read, and nothing before; it lives as long as
+    /// the transfer.
+    virtual const Response* poll() = 0;
 };
 
 class Http {
 public:
     virtual ~Http() = default;
-    virtual std::unique_ptr<Transfer> get(const std::string& url) = 0;
+
+    /// The reading may be empty.
+    virtual std::unique_ptr<Transfer> get(const std::string& url, Reading reading) = 0;
 };
 
 }  // namespace engine

@@ -10,16 +10,18 @@
 namespace host {
 namespace {
 
-/// A request that fails without going out.
+/// A request that fails without going out. Its empty answer is read at once.
 class Refusal final : public engine::Transfer {
 public:
-    Refusal(const std::string& address, const std::string& reason)
-        : response_(engine::Response{.network_error = reason, .url = address}) {}
+    Refusal(const std::string& address, const std::string& reason, const engine::Reading& reading)
+        : response_{.network_error = reason, .url = address} {
+        if (reading) reading(response_);
+    }
 
-    std::optional<engine::Response> poll() override { return std::exchange(response_, std::nullopt); }
+    const engine::Response* poll() override { return &response_; }
 
 private:
-    std::optional<engine::Response> response_;
+    engine::Response response_;
 };
 
 /// Journals each address that a redirect led to, as the answer comes: only then is it known.
@@ -28,9 +30,9 @@ public:
     JournaledTransfer(std::unique_ptr<engine::Transfer> transfer, Journal& journal)
         : transfer_(std::move(transfer)), journal_(journal) {}
 
-    std::optional<engine::Response> poll() override {
-        auto response = transfer_->poll();
-        if (!response) return response;
+    const engine::Response* poll() override {
+        const engine::Response* const response = transfer_->poll();
+        if (response == nullptr || std::exchange(journaled_, true)) return response;
 
         const std::string* from = &response->url;
         for (const std::string& to : response->redirects) {
@@ -43,6 +45,7 @@ public:
 private:
     std::unique_ptr<engine::Transfer> transfer_;
     Journal& journal_;
+    bool journaled_ = false;
 };
 
 }  // namespace
@@ -51,17 +54,18 @@ CurlHttp::CurlHttp(HttpOptions options, Journal& journal) : options_(std::move(o
 
 CurlHttp::~CurlHttp() = default;
 
-std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address) {
+std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address, engine::Reading reading) {
     journal_.record(Journal::Kind::http, address);
 
     const std::string server = url::is_web(address) ? url::host_of(address) : "";
-    if (server.empty()) return std::make_unique<Refusal>(address, "Not a web address");
+    if (server.empty()) return std::make_unique<Refusal>(address, "Not a web address", reading);
     if (server == "invalid" || server.ends_with(".invalid")) {
-        return std::make_unique<Refusal>(address, "No such host: " + server);
+        return std::make_unique<Refusal>(address, "No such host: " + server, reading);
     }
 
     if (!thread_) thread_ = std::make_unique<TransferThread>();
-    return std::make_unique<JournaledTransfer>(thread_->start(address, options_), journal_);
+    return std::make_unique<JournaledTransfer>(thread_->start(address, options_, std::move(reading)),
+                                               journal_);
 }
 
 }  // namespace host

@@ -8,13 +8,13 @@ namespace host {
 class Journal;
 class TransferThread;
 
-/// HTTP and HTTPS through libcurl, with certificates verified.
+/// HTTP and HTTPS through libcurl, with certificates verified. Answers are read on the transfer thread.
 class CurlHttp final : public engine::Http {
 public:
     CurlHttp(HttpOptions options, Journal& journal);
     ~CurlHttp() override;
 
-    std::unique_ptr<engine::Transfer> get(const std::string& address) override;
+    std::unique_ptr<engine::Transfer> get(const std::string& address, engine::Reading reading) override;
 
 private:
     HttpOptions options_;

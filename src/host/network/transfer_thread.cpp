@@ -1,13 +1,19 @@
 #include "host/network/transfer_thread.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace host {
 
-/// Under the mutex. Only the thread works on the exchange, and drops it when it is over.
+/// The thread alone works on the exchange and the reading, and drops them when they are done with. The
+/// flags and the answer are under the mutex until the answer is handed over; from then on the answer is the
+/// ticket's alone.
 struct TransferThread::Job {
     std::unique_ptr<Exchange> exchange;
+    engine::Reading reading;
     bool started = false;
     bool abandoned = false;
     std::optional<engine::Response> response;
@@ -21,13 +27,14 @@ public:
     ~Ticket() override {
         const std::scoped_lock lock(thread_.mutex_);
         job_->abandoned = true;
+        job_.reset();  // While the thread still holds it, so the answer is freed there.
         curl_multi_wakeup(thread_.multi_.get());
     }
 
-    std::optional<engine::Response> poll() override {
+    const engine::Response* poll() override {
         std::unique_lock lock(thread_.mutex_);
-        if (waits_) thread_.answered_.wait(lock, [this] { return !job_->exchange; });
-        return std::exchange(job_->response, std::nullopt);
+        if (waits_) thread_.answered_.wait(lock, [this] { return job_->response.has_value(); });
+        return job_->response ? &*job_->response : nullptr;
     }
 
 private:
@@ -52,9 +59,10 @@ TransferThread::~TransferThread() {
 }
 
 std::unique_ptr<engine::Transfer> TransferThread::start(const std::string& address,
-                                                        const HttpOptions& options) {
+                                                        const HttpOptions& options, engine::Reading reading) {
     auto job = std::make_shared<Job>();
     job->exchange = std::make_unique<Exchange>(address, options);
+    job->reading = std::move(reading);
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(job);
     curl_multi_wakeup(multi_.get());
@@ -70,39 +78,58 @@ void TransferThread::run(const std::stop_token& stop) {
         hand_over_answers();
         curl_multi_poll(multi_.get(), nullptr, 0, longest_sleep_ms, nullptr);
     }
+    SDL_TLSCleanup();  // A reading may check a picture, and a damaged one leaves SDL an error to keep here.
 }
 
 void TransferThread::take_orders() {
-    const std::scoped_lock lock(mutex_);
-    for (const auto& job : jobs_) {
-        if (job->abandoned) {
-            curl_multi_remove_handle(multi_.get(), job->exchange->handle());
-            job->exchange.reset();
-        } else if (!std::exchange(job->started, true)) {
-            curl_multi_add_handle(multi_.get(), job->exchange->handle());
+    Jobs dropped;  // Freed after the lock: an answer may be long.
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& job : jobs_) {
+            if (job->abandoned) {
+                if (job->exchange) curl_multi_remove_handle(multi_.get(), job->exchange->handle());
+            } else if (!std::exchange(job->started, true)) {
+                curl_multi_add_handle(multi_.get(), job->exchange->handle());
+            }
+        }
+        for (auto job = jobs_.begin(); job != jobs_.end();) {
+            const auto next = std::next(job);
+            if ((*job)->abandoned) dropped.splice(dropped.end(), jobs_, job);
+            job = next;
         }
     }
-    jobs_.remove_if([](const auto& job) { return job->abandoned; });
 }
 
 void TransferThread::hand_over_answers() {
-    const std::scoped_lock lock(mutex_);
-    int left = 0;
-    while (const CURLMsg* const done = curl_multi_info_read(multi_.get(), &left)) {
-        const auto entry = std::ranges::find(jobs_, done->easy_handle,
-                                             [](const auto& job) { return job->exchange->handle(); });
-        Job& job = **entry;
-        CURL* const handle = job.exchange->handle();
-        const CURLcode result = done->data.result;  // The message is gone once the handle is removed.
-        curl_multi_remove_handle(multi_.get(), handle);
-        job.response = job.exchange->finish(result);
-        if (!job.response) {
-            curl_multi_add_handle(multi_.get(), handle);  // On to the next hop.
-            continue;
+    std::vector<std::pair<std::shared_ptr<Job>, engine::Response>> answers;
+    {
+        const std::scoped_lock lock(mutex_);
+        int left = 0;
+        while (const CURLMsg* const done = curl_multi_info_read(multi_.get(), &left)) {
+            const auto entry = std::ranges::find(jobs_, done->easy_handle, [](const auto& job) {
+                return job->exchange ? job->exchange->handle() : nullptr;
+            });
+            Job& job = **entry;
+            CURL* const handle = job.exchange->handle();
+            const CURLcode result = done->data.result;  // The message is gone once the handle is removed.
+            curl_multi_remove_handle(multi_.get(), handle);
+            std::optional<engine::Response> response = job.exchange->finish(result);
+            if (!response) {
+                curl_multi_add_handle(multi_.get(), handle);  // On to the next hop.
+                continue;
+            }
+            job.exchange.reset();
+            answers.emplace_back(*entry, std::move(*response));
         }
-        job.exchange.reset();
-        jobs_.erase(entry);
     }
+
+    // Outside the lock, so that the main loop can go on polling while a long answer is read.
+    for (auto& [job, response] : answers) {
+        if (job->reading) std::exchange(job->reading, {})(response);
+    }
+
+    const std::scoped_lock lock(mutex_);
+    for (auto& [job, response] : answers) job->response = std::move(response);
     answered_.notify_all();
 }
 

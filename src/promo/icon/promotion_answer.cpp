@@ -1,7 +1,6 @@
 #include "promo/icon/promotion_answer.hpp"
 
 #include "engine/data/json.hpp"
-#include "promo/icon/promotion_entry.hpp"
 #include "promo/json_lists.hpp"
 
 namespace promo {
@@ -13,24 +12,18 @@ using json::field;
 
 Json entries_of(const Json& data) { return as_list(field(data, "assets_data")).value_or(Json::array()); }
 
-/// The first entries by position, as many as are kept, of those whose app is not among `skus`.
-Json first_apps_but(const Json& entries, const std::vector<std::string>& skus, std::string_view reason,
+/// The first entries, as many as are kept, of those whose app is not among `skus`.
+Json first_apps_but(Json& entries, const std::vector<std::string>& skus, std::string_view reason,
                     const shell::DebugLog& debug) {
-    std::vector<const Json*> kept;
-    for (std::size_t i = entries.size(); i-- > 0;) {
+    Json kept = Json::array();
+    for (std::size_t i = 0; i < entries.size() && kept.size() < most_promoted_apps; ++i) {
         if (std::ranges::find(skus, json::text(field(entries[i], "app_sku"))) == skus.end()) {
-            kept.push_back(&entries[i]);
+            kept.push_back(entries[i]);
         } else {
             debug("Remove index {} because sku matches {} game", i + 1, reason);
         }
     }
-    std::ranges::reverse(kept);
-    std::ranges::sort(kept, {}, [](const Json* record) { return json::number(field(*record, "position")); });
-    if (kept.size() > most_promoted_apps) kept.resize(most_promoted_apps);
-
-    Json list = Json::array();
-    for (const Json* record : kept) list.push_back(*record);
-    return list;
+    return kept;
 }
 
 /// Whether `other` has every value of a record. What is nested deeper always counts as changed.
@@ -55,28 +48,39 @@ bool is_same_entry(const Json& stored, const Json& fresh) {
 
 }  // namespace
 
-std::optional<Json> accept_answer(std::string_view body, const std::vector<std::string>& installed,
-                                  shell::Context context, const shell::DebugLog& debug) {
-    Json answer = json::decode(body).value_or(Json());
-    if (!answer.contains("assets_data")) return std::nullopt;
+Json usable_answer(Json answer, const PromotionLook& look) {
+    if (!answer.contains("assets_data")) return {};
 
     // Taken out, not copied: a long list costs its decoding alone.
     Json listed = std::exchange(answer["assets_data"], Json());
     Json usable = listed.is_array() ? std::move(listed) : as_list(listed).value_or(Json::array());
-    std::erase_if(usable.get_ref<Json::array_t&>(),
-                  [&](const Json& record) { return !read_promotion_entry(record, shell::Layout(context)); });
+    auto& entries = usable.get_ref<Json::array_t&>();
+    std::erase_if(entries, [&](const Json& record) { return !read_promotion_entry(record, look); });
+    std::ranges::sort(entries, {},
+                      [](const Json& record) { return json::number(field(record, "position")); });
+    answer["assets_data"] = std::move(usable);
+    return answer;
+}
 
+std::optional<Json> accept_answer(Json& answer, const std::string& running_app,
+                                  const std::vector<std::string>& installed, const shell::DebugLog& debug) {
+    Json& usable = answer["assets_data"];
     std::vector<std::string> on_device = installed;
-    on_device.push_back(context.settings.sku);
+    on_device.push_back(running_app);
     Json kept = first_apps_but(usable, on_device, "installed", debug);
     if (kept.empty()) {
         debug("Seems like all games were removed because they are installed - put everything back");
-        kept = first_apps_but(usable, {context.settings.sku}, "current", debug);
+        kept = first_apps_but(usable, {running_app}, "current", debug);
     }
     if (kept.empty()) return std::nullopt;
 
-    answer["assets_data"] = std::move(kept);
-    return answer;
+    // The long list stays behind, to be freed with the answer away from the main loop.
+    Json stored = Json::object();
+    for (const auto& item : answer.items()) {
+        if (item.key() != "assets_data") stored[item.key()] = std::move(item.value());
+    }
+    stored["assets_data"] = std::move(kept);
+    return stored;
 }
 
 bool is_same_data(const Json& stored, const Json& answer) {

@@ -43,13 +43,16 @@ engine::Milliseconds read_display_time(const Json& value) {
 
 }  // namespace
 
-std::optional<PromotionEntry> read_promotion_entry(const Json& record, const shell::Layout& layout) {
-    const std::string_view suffix = layout.getSuffix().suffix;
-    const bool portrait = layout.orientation() == shell::Orientation::portrait;
+PromotionLook PromotionLook::of(const shell::Layout& layout) {
+    return {.suffix = std::string(layout.getSuffix().suffix),
+            .portrait = layout.orientation() == shell::Orientation::portrait};
+}
 
+std::optional<PromotionEntry> read_promotion_entry(const Json& record, const PromotionLook& look) {
     const auto position = json::number(field(record, "position"));
-    const auto icon = read_image(field(record, "icon"), suffix, default_icon_side);
-    const auto creative = read_image(field(record, portrait ? "image_portrait" : "image_landscape"), suffix);
+    const auto icon = read_image(field(record, "icon"), look.suffix, default_icon_side);
+    const auto creative =
+        read_image(field(record, look.portrait ? "image_portrait" : "image_landscape"), look.suffix);
     if (!position || !icon || !creative) return std::nullopt;
 
     return PromotionEntry{

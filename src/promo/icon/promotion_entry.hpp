@@ -36,7 +36,16 @@ using PromotionEntries = std::vector<PromotionEntry>;
 /// sticker on the narrowest screen. Each brings two pictures onto the device.
 inline constexpr std::size_t most_promoted_apps = 15;
 
+/// What of the screen decides which pictures an entry needs. A value, so that answers can be read away from
+/// the main loop.
+struct PromotionLook {
+    std::string suffix;
+    bool portrait = false;
+
+    static PromotionLook of(const shell::Layout& layout);
+};
+
 /// Nothing for a record that lacks its position, or a picture or a size that this screen needs.
-std::optional<PromotionEntry> read_promotion_entry(const engine::Json& record, const shell::Layout& layout);
+std::optional<PromotionEntry> read_promotion_entry(const engine::Json& record, const PromotionLook& look);
 
 }  // namespace promo

@@ -7,6 +7,8 @@
 namespace promo {
 namespace {
 
+using engine::Json;
+
 constexpr std::chrono::seconds refresh_period = 24h;
 constexpr engine::Milliseconds request_delay = 5s;
 constexpr engine::Milliseconds pause_between_images = 100ms;
@@ -67,17 +69,22 @@ void PromotionFeed::download_creatives_data(bool refresh) {
 
     download_data_delay_timer_ = context_.engine.timers.after(request_delay, [this, url, refresh] {
         debug_("Download_creatives_data {}", refresh ? "refresh" : "init");
-        request_ = context_.engine.network.get(
-            url, std::bind_front(&PromotionFeed::Download_creatives_data_callback, this));
+        // Sorted where it is decoded, so that the main loop looks at the first entries alone.
+        request_ = context_.engine.network.get_json(
+            url, std::bind_front(&PromotionFeed::Download_creatives_data_callback, this),
+            [look = PromotionLook::of(shell::Layout(context_))](Json answer) {
+                return usable_answer(std::move(answer), look);
+            });
     });
 }
 
-void PromotionFeed::Download_creatives_data_callback(const engine::Response& response) {
+void PromotionFeed::Download_creatives_data_callback(const engine::Response& response, Json& usable) {
     if (response.network_error) {
         debug_("Download_creatives_data_callback - network error!");
         return;
     }
-    const auto answer = accept_answer(response.body, shell::split(installed_(), ";"), context_, debug_);
+    if (usable.is_null()) return;
+    const auto answer = accept_answer(usable, context_.settings.sku, shell::split(installed_(), ";"), debug_);
     if (!answer) return;
 
     files_.stamp();

@@ -34,7 +34,7 @@ public:
 
 private:
     void fetch_what_is_due(bool complete);
-    void Download_creatives_data_callback(const engine::Response& response);
+    void Download_creatives_data_callback(const engine::Response& response, engine::Json& usable);
     void Download_image_listener(const engine::Response& response, bool stored) const;
     std::optional<RemotePicture> next_missing_image() const;
 

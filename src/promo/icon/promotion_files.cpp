@@ -19,24 +19,36 @@ constexpr const char* clicked_file = "crosspromo_clicked_local.json";
 
 bool PromotionFiles::has_data() const { return utils::fileExists(files_, data_file); }
 
-Json PromotionFiles::load_data() const { return utils::load_record(files_, data_file); }
+Json PromotionFiles::load_data() const {
+    auto data = utils::load_short_table(files_, data_file, longest_stored_list);
+    return data && data->is_object() ? std::move(*data) : Json::object();
+}
 
 void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data, data_file); }
 
 std::optional<PromotionEntries> PromotionFiles::load_entries() const {
-    const auto records = as_list(json::field(load_data(), "assets_data"));
+    Json data = load_data();
+    Json listed = std::exchange(data["assets_data"], Json());  // Taken out, not copied.
+    const auto records = listed.is_array() ? std::optional<Json>(std::move(listed)) : as_list(listed);
     if (!records) return std::nullopt;
 
-    PromotionEntries entries;
+    const PromotionLook look = PromotionLook::of(shell::Layout(context_));
+    std::vector<std::pair<PromotionEntry, const Json*>> read;
     for (const Json& record : *records) {
-        if (auto entry = read_promotion_entry(record, shell::Layout(context_))) {
-            entries.push_back(std::move(*entry));
-        }
+        if (auto entry = read_promotion_entry(record, look)) read.emplace_back(std::move(*entry), &record);
     }
-    std::ranges::sort(entries, {}, &PromotionEntry::position);
-    if (entries.size() > most_promoted_apps) {  // A file stored before the answers were cut.
-        entries.erase(entries.begin() + most_promoted_apps, entries.end());
+    std::ranges::sort(read, {}, [](const auto& pair) { return pair.first.position; });
+    if (read.size() > most_promoted_apps) {
+        // A file stored before the answers were cut: stored again cut, it costs this long read only once.
+        read.resize(most_promoted_apps);
+        Json kept = Json::array();
+        for (const auto& [entry, record] : read) kept.push_back(*record);
+        data["assets_data"] = std::move(kept);
+        utils::saveTable(files_, data, data_file);
     }
+
+    PromotionEntries entries;
+    for (auto& [entry, record] : read) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -33,13 +33,17 @@ AppLink read_link(const Json& record) {
 
 }  // namespace
 
-std::optional<Game> read_game(const Json& record, shell::Context context) {
-    const bool hd = !context.engine.screen().image_suffix.empty();
+GameLook GameLook::of(shell::Context context) {
+    return {.hd = !context.engine.screen().image_suffix.empty(),
+            .network_mode = context.settings.network_mode};
+}
+
+std::optional<Game> read_game(const Json& record, const GameLook& look) {
     const auto icon = shell::picture_name_of(json::as_text(field(record, "url_icon")));
-    auto download = RemotePicture::at(json::as_text(field(record, hd ? "url_icon_hd" : "url_icon")));
+    auto download = RemotePicture::at(json::as_text(field(record, look.hd ? "url_icon_hd" : "url_icon")));
     if (!icon || !download) return std::nullopt;
 
-    download->url = context.settings.network_mode + in_served_folder(download->url);
+    download->url = look.network_mode + in_served_folder(download->url);
     return Game{.app_id = json::as_text(field(record, "app_id")),
                 .link = read_link(record),
                 .download = std::move(*download),
@@ -48,12 +52,23 @@ std::optional<Game> read_game(const Json& record, shell::Context context) {
 }
 
 Games read_games(const Json& list, shell::Context context) {
+    const GameLook look = GameLook::of(context);
     Games games;
     for (const Json& record : as_list(list).value_or(Json::array())) {
         if (games.size() == most_games) break;  // A list stored before the lists were cut.
-        if (auto game = read_game(record, context)) games.push_back(std::move(*game));
+        if (auto game = read_game(record, look)) games.push_back(std::move(*game));
     }
     return games;
+}
+
+Json first_games(Json records, const GameLook& look) {
+    Json listed = records.is_array() ? std::move(records) : as_list(records).value_or(Json::array());
+    Json kept = Json::array();
+    for (Json& record : listed) {
+        if (kept.size() == most_games) break;
+        if (read_game(record, look)) kept.push_back(std::move(record));
+    }
+    return kept;
 }
 
 std::optional<Games> load_resource_games(shell::Context context) {

@@ -27,11 +27,23 @@ using Games = std::vector<Game>;
 /// through. Each brings its icon onto the device.
 inline constexpr std::size_t most_games = 100;
 
+/// What of the device decides how a record reads. A value, so that answers can be read away from the main
+/// loop.
+struct GameLook {
+    bool hd = false;
+    std::string network_mode;
+
+    static GameLook of(shell::Context context);
+};
+
 /// Nothing for a record whose icon has no name that is safe to store a picture under.
-std::optional<Game> read_game(const engine::Json& record, shell::Context context);
+std::optional<Game> read_game(const engine::Json& record, const GameLook& look);
 
 /// The first `most_games` of a list's records that `read_game` takes.
 Games read_games(const engine::Json& list, shell::Context context);
+
+/// The same, as the records themselves, in an array.
+engine::Json first_games(engine::Json records, const GameLook& look);
 
 /// The list that comes with the app, if there is one for its store.
 std::optional<Games> load_resource_games(shell::Context context);

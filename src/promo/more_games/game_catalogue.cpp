@@ -21,7 +21,16 @@ constexpr std::chrono::seconds refresh_period = 24h;
 constexpr int refresh_limit = 20;
 
 Json load_list(shell::Context context) {
-    return utils::loadTable(context.engine.files, list_file).value_or(Json::object());
+    Json list = utils::load_short_table(context.engine.files, list_file, longest_stored_list)
+                    .value_or(Json::object());
+    const auto records = as_list(list);
+    if (!records || records->size() <= most_games) return list;
+
+    // A list stored before the lists were cut: stored again cut, it costs this long read only once.
+    Json cut = as_numbered_record(first_games(*records, GameLook::of(context)));
+    if (list.contains("from_web")) cut["from_web"] = list["from_web"];
+    utils::saveTable(context.engine.files, cut, list_file);
+    return cut;
 }
 
 bool is_from_web(const Json& list) { return json::is_set(field(list, "from_web")); }
@@ -121,25 +130,28 @@ void GameCatalogue::request_list() {
         fmt::format("/plovix/list.php?store={}&app={}&version={}", to_text(settings.targetPlatform),
                     settings.more_games_app_id, engine::query_value(version_.version())));
     std::erase_if(requests_, std::logical_not{});
-    requests_.push_back(context_.engine.network.get(url, std::bind_front(&GameCatalogue::on_list, this)));
+    // A long list is cut where it is decoded; what it leaves is at most a screenful.
+    auto cut = [look = GameLook::of(context_)](Json answer) {
+        if (!answer.is_object()) return Json();
+        answer["games"] = first_games(std::exchange(answer["games"], Json()), look);
+        return answer;
+    };
+    requests_.push_back(context_.engine.network.get_json(url, std::bind_front(&GameCatalogue::on_list, this),
+                                                         std::move(cut)));
 }
 
-void GameCatalogue::on_list(const engine::Response& response) {
+void GameCatalogue::on_list(const engine::Response& response, const Json& answer) {
     if (response.network_error) {
         debug_("Network error!");
         return;
     }
     debug_("Success: {}", response.url);
-    const Json answer = json::decode(response.body).value_or(Json());
     if (!answer.is_object()) return;
 
-    Json records = as_list(field(answer, "games")).value_or(Json::array());
-    std::erase_if(records.get_ref<Json::array_t&>(),
-                  [this](const Json& record) { return !read_game(record, context_); });
+    Json records = field(answer, "games");
     // "No change" is news only of a list that the device holds; the date would keep a lost one lost.
     if (!records.empty() || !stored_games().empty()) version_.save(field(answer, "version"));
     if (records.empty()) return;
-    if (records.size() > most_games) records.erase(records.begin() + most_games, records.end());
 
     mark_new_games(records);
     store(records);

@@ -33,7 +33,7 @@ private:
     std::optional<Games> games_or_ask();
     void askForDownload(Ask kind);
     void request_list();
-    void on_list(const engine::Response& response);
+    void on_list(const engine::Response& response, const engine::Json& answer);
     void mark_new_games(engine::Json& records) const;
     void store(const engine::Json& records);
     Games stored_games() const;  // Those that can be shown, of the list in the file.

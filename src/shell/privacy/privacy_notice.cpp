@@ -60,7 +60,7 @@ void PrivacyNotice::init() {
                        to_text(settings.targetPlatform), app_name(settings, debug_),
                        engine.system.info().bundle_id, !settings.ads_on());
     if (!utils::fileExists(engine.files, marker_file)) {
-        request_ = engine.network.get(url_, [this](const auto& response) { receive(response); });
+        request_ = engine.network.get_json(url_, std::bind_front(&PrivacyNotice::receive, this));
     }
 
     scene_exits_ = engine.events.listen<engine::SceneExiting>([this](const auto&) { destroy(); });
@@ -72,13 +72,12 @@ void PrivacyNotice::destroy() {
     notice_.reset();
 }
 
-void PrivacyNotice::receive(const engine::Response& response) {
+void PrivacyNotice::receive(const engine::Response& response, const Json& answer) {
     if (response.network_error) {
         debug_("data download error!");
         return;
     }
 
-    const Json answer = json::decode(response.body).value_or(Json());
     const Json& text = json::field(answer, "t");
     if (!text.is_string() && !text.is_number()) return;
 

@@ -30,7 +30,7 @@ public:
     bool is_showing() const { return static_cast<bool>(notice_); }
 
 private:
-    void receive(const engine::Response& response);
+    void receive(const engine::Response& response, const engine::Json& answer);
     void show(const engine::Json& answer);
     void note_shown(bool pings);
     void note_gone(bool pings);

@@ -1,6 +1,7 @@
 #include "shell/settings/remote_config.hpp"
 
 #include <array>
+#include <functional>
 
 #include "engine/data/json.hpp"
 #include "shell/storage/session.hpp"
@@ -70,26 +71,26 @@ void RemoteConfig::get_config() {
     const std::string url = get_url();
     debug_("coppa: {}", session_.coppa_text());
     debug_("get_config: {}", url);
-    download_request_ = context_.engine.network.get(url, [this](const auto& response) { receive(response); });
+    download_request_ = context_.engine.network.get_json(url, std::bind_front(&RemoteConfig::receive, this));
 }
 
-void RemoteConfig::parse_config(const Json& answer) {
+void RemoteConfig::parse_config(std::shared_ptr<const Json> answer) {
     for (const std::string& name : exclude_settings) debug_("WARNING: exclude_settings: {}", name);
-    if (!answer.is_object()) {
+    if (!answer->is_object()) {
         fail("parse_config: bad config data");
         return;
     }
 
-    remote_config_event event{.response = std::make_shared<const Json>(answer)};
+    remote_config_event event{.response = std::move(answer)};
     for (const auto& [setting, key, update] : remote_keys) {
         if (exclude_settings.contains(setting)) continue;
-        if (const Outcome value = update(context_.settings, json::field(answer, key)))
+        if (const Outcome value = update(context_.settings, json::field(*event.response, key)))
             event.settings[setting] = *value;
     }
     notify(event);
 }
 
-void RemoteConfig::receive(const engine::Response& response) {
+void RemoteConfig::receive(const engine::Response& response, const Json& answer) {
     constexpr int ok = 200;
     constexpr int not_modified = 304;
 
@@ -98,9 +99,9 @@ void RemoteConfig::receive(const engine::Response& response) {
     } else if (response.status != ok && response.status != not_modified) {
         fail(fmt::format("bad response code: {}", response.status));
     } else {
-        const Json answer = json::decode(response.body).value_or(Json());
         debug_.print_r(answer);
-        json::is_set(json::field(answer, "success")) ? parse_config(answer)
+        // Shared, not copied: the event hands on the whole answer.
+        json::is_set(json::field(answer, "success")) ? parse_config(response.document)
                                                      : fail("unsuccessful config response");
     }
 }

@@ -43,12 +43,12 @@ public:
     /// Replaces a pending request. The result comes only as the event.
     void get_config();
     void cancel_request() { download_request_.cancel(); }
-    void parse_config(const engine::Json& answer);
+    void parse_config(std::shared_ptr<const engine::Json> answer);
 
     void onSystemEvent(const engine::SystemEvent& event) const { debug_("{}", to_text(event.type)); }
 
 private:
-    void receive(const engine::Response& response);
+    void receive(const engine::Response& response, const engine::Json& answer);
     void fail(std::string info) const;
     void notify(const remote_config_event& event) const { context_.engine.events.send(event); }
 

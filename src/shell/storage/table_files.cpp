@@ -24,6 +24,11 @@ std::optional<Json> utils::loadTable(Files& files, const std::string& name, Dire
     return text ? engine::json::decode(*text) : std::nullopt;
 }
 
+std::optional<Json> utils::load_short_table(Files& files, const std::string& name, std::size_t longest) {
+    const auto text = files.read(engine::document(name));
+    return text && text->size() <= longest ? engine::json::decode(*text) : std::nullopt;
+}
+
 Json utils::load_record(Files& files, const std::string& name) {
     auto table = loadTable(files, name);
     return table && table->is_object() ? std::move(*table) : Json::object();

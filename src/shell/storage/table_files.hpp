@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ std::optional<engine::Json> loadTable(engine::Files& files, const std::string& n
 
 /// `loadTable`, with an empty record in place of anything that is no record.
 engine::Json load_record(engine::Files& files, const std::string& name);
+
+/// `loadTable` of a file in the documents directory that the app keeps short: nothing, too, when it is longer
+/// than `longest` bytes, for decoding it would hold up the main loop.
+std::optional<engine::Json> load_short_table(engine::Files& files, const std::string& name,
+                                             std::size_t longest);
 
 }  // namespace shell::utils
 

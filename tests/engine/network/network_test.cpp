@@ -1,9 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <stdexcept>
+
+#include "engine/data/json.hpp"
 #include "support/engine/engine_rig.hpp"
 
 namespace engine {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Requests : testing::Test, support::EngineRig {};
 
@@ -20,6 +28,36 @@ TEST_F(Requests, AnswerOnALaterFrameUnlessCancelledEvenByAnotherAnswer) {
     EXPECT_EQ(heard, "");
     wait(50ms);
     EXPECT_EQ(heard, "hello");
+}
+
+TEST_F(Requests, AJsonAnswerIsHeardAsTheReaderLeftItWithTheBodySpentOnIt) {
+    http.answer("list", R"({"kept": [1, 2], "dropped": [3]})");
+    http.answer("page", "<html>");
+    std::vector<std::string> heard;
+    const auto note = [&](const Response& response, Json& answer) {
+        heard.push_back(response.body + json::encode(answer));
+    };
+    const auto keep = [](Json answer) { return Json{{"kept", std::move(answer["kept"])}}; };
+
+    const Request list = engine.network.get_json("https://a/list", note, keep);
+    const Request page = engine.network.get_json("https://a/page", note);
+    Request dropped = engine.network.get_json("https://a/list", note);
+    dropped.cancel();
+    EXPECT_THAT(heard, IsEmpty());
+    frame();
+    EXPECT_THAT(heard, ElementsAre(R"({"kept":[1,2]})", "null"));
+}
+
+TEST_F(Requests, WhatAReaderThrowsComesWhereItsListenerWouldHaveHeardTheAnswer) {
+    http.answer("list", "[]");
+    bool heard = false;
+    const Request request = engine.network.get_json(
+        "https://a/list", [&](const Response&, Json&) { heard = true; },
+        [](Json) -> Json { throw std::runtime_error("no list for us"); });
+    frame();
+    EXPECT_FALSE(heard);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("no list for us"), HasSubstr("network_test.cpp:"))));
+    log.errors.clear();
 }
 
 TEST_F(Requests, ADownloadIsStoredOnlyWhenItSucceedsAndIsAPicture) {

@@ -1,5 +1,6 @@
 #include "promo/icon/icon_rig.hpp"
 #include "promo/icon/promotion_files.hpp"
+#include "promo/json_lists.hpp"
 
 namespace promo {
 namespace {
@@ -196,6 +197,35 @@ TEST(ThePromotionFeed, KeepsTheFirstFifteenAppsByPositionAndFetchesTheirPictures
     EXPECT_EQ(kept.back()["app_sku"], "26");
     EXPECT_EQ(rig.requests_after("cdn.test/").size(), 30U);
     EXPECT_EQ(rig.requests_after("cdn.test/").front(), "40_icon-hd.png");
+}
+
+TEST(ThePromotionFeed, StoresALongerListFromAnEarlierBuildAgainCutOnItsFirstReading) {
+    const std::string apps = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+    Json entries = Json::array();
+    for (std::size_t app = 0; app < apps.size(); ++app) {
+        entries.push_back(entry({apps[app]}, static_cast<int>(apps.size() - app)));
+    }
+    IconRig rig;
+    rig.store({{"assets_data", entries}, {"control_data", {{"campaign", 1}}}});
+    rig.make_button();
+    EXPECT_EQ(rig.icon(), "n");
+
+    const Json stored = rig.stored(data_file);
+    EXPECT_EQ(stored_apps(rig), "nmlkjihgfedcbaZ");
+    EXPECT_EQ(stored["control_data"]["campaign"], 1);
+}
+
+TEST(ThePromotionFeed, TakesAStoredListTooLongToReadWithinAFrameForNoneAndFetchesAnother) {
+    Json entries = Json::array();
+    for (int app = 0; app < 4'000; ++app) entries.push_back(entry(fmt::format("old{}", app), app));
+    IconRig rig;
+    rig.store({{"assets_data", entries}});
+    ASSERT_GT(rig.files.documents[data_file].size(), longest_stored_list);
+    rig.serve(promotion_of("ab"));
+    rig.make_button();
+    EXPECT_EQ(rig.icon(), "");
+    rig.wait(6s);
+    EXPECT_EQ(stored_apps(rig), "ab");
 }
 
 TEST(ThePromotionFeed, ReadsAListThatWasStoredUnderNumberedKeys) {

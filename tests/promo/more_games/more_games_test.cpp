@@ -1,3 +1,4 @@
+#include "promo/json_lists.hpp"
 #include "promo/promo_rig.hpp"
 
 namespace promo {
@@ -265,7 +266,8 @@ TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCur
         {"empty", ""},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
         {"no game", R"({"from_web": true})"},
-        {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"}};
+        {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"},
+        {"too long to read within a frame", whole + std::string(longest_stored_list, ' ')}};
     for (const auto& [name, stored] : damaged) {
         SCOPED_TRACE(name);
         MenuRig rig;
@@ -319,6 +321,9 @@ TEST(TheMoreGamesList, KeepsTheFirstHundredGamesAndFetchesTheirIconsAlone) {
     EXPECT_EQ(later.graphics.decoded.size(), 100U);
     EXPECT_THAT(later.requests_after("new_icons/"), IsEmpty());
     EXPECT_FALSE(later.shows(spinner));
+    const Json stored_again = later.stored(list_file);
+    EXPECT_EQ(stored_again.size(), 101U) << "stored again cut, with from_web";
+    EXPECT_EQ(stored_again["100"]["app_id"], "g0099");
 }
 
 TEST(TheMoreGamesList, DropsAGameWhoseIconHasNoSafeName) {

@@ -71,7 +71,7 @@ TEST(RemoteConfig, ReportsAFailureAndChangesNothing) {
     for (const char* body : {"", "<html>", "[1]", R"({"rd": 1})", R"({"success": false, "rd": 1})"}) {
         EXPECT_EQ(rig.ask(body).info, "unsuccessful config response") << body;
     }
-    rig.config.parse_config(7);
+    rig.config.parse_config(std::make_shared<const engine::Json>(7));
     EXPECT_EQ(rig.heard.events.back().info, "parse_config: bad config data");
 
     EXPECT_THAT(rig.heard.events,

@@ -29,14 +29,25 @@ struct FakeSound final : engine::Sound {
     engine::Milliseconds duration() const override { return 500ms; }
 };
 
+/// Reads its answer at once, where the real host does it on its own thread.
 class FakeTransfer final : public engine::Transfer {
 public:
-    FakeTransfer(const FakeHttp& http, std::string url) : http_(http), url_(std::move(url)) {}
-    std::optional<engine::Response> poll() override { return http_.answer_for(url_); }
+    FakeTransfer(const FakeHttp& http, std::string url, engine::Reading reading)
+        : http_(http), url_(std::move(url)), reading_(std::move(reading)) {}
+
+    const engine::Response* poll() override {
+        if (!answer_) {
+            answer_ = http_.answer_for(url_);
+            if (answer_ && reading_) std::exchange(reading_, {})(*answer_);
+        }
+        return answer_ ? &*answer_ : nullptr;
+    }
 
 private:
     const FakeHttp& http_;
     std::string url_;
+    engine::Reading reading_;
+    std::optional<engine::Response> answer_;
 };
 
 float big_endian(std::string_view bytes) {
@@ -178,9 +189,9 @@ std::optional<engine::Response> FakeHttp::answer_for(const std::string& url) con
     return std::nullopt;
 }
 
-std::unique_ptr<engine::Transfer> FakeHttp::get(const std::string& url) {
+std::unique_ptr<engine::Transfer> FakeHttp::get(const std::string& url, engine::Reading reading) {
     requested.push_back(url);
-    return std::make_unique<FakeTransfer>(*this, url);
+    return std::make_unique<FakeTransfer>(*this, url, std::move(reading));
 }
 
 std::string FakeCipher::encrypt(std::string_view plain, const Key& key) {

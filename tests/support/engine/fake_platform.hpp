@@ -128,7 +128,7 @@ struct FakeHttp final : engine::Http {
     void forget_answers() { answers_.clear(); }
 
     std::optional<engine::Response> answer_for(const std::string& url) const;
-    std::unique_ptr<engine::Transfer> get(const std::string& url) override;
+    std::unique_ptr<engine::Transfer> get(const std::string& url, engine::Reading reading) override;
 
 private:
     std::vector<std::pair<std::string, engine::Response>> answers_;
