@@ -1,6 +1,7 @@
 #include "promo/json_lists.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/data/json.hpp"
 
@@ -18,6 +19,11 @@ std::optional<Json> as_list(const Json& value) {
         list.push_back(*next);
     }
     return list;
+}
+
+std::optional<Json> as_list(Json&& value) {
+    if (value.is_array()) return std::move(value);
+    return as_list(std::as_const(value));
 }
 
 Json as_numbered_record(const Json& list) {

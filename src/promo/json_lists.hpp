@@ -15,6 +15,9 @@ inline constexpr std::size_t longest_stored_list = std::size_t{1} << 20U;
 /// Answers an array, or nothing for any other value.
 std::optional<engine::Json> as_list(const engine::Json& value);
 
+/// The same, taking an array over rather than copying it: a long list costs its decoding alone.
+std::optional<engine::Json> as_list(engine::Json&& value);
+
 /// The record with the keys "1" to "n", beside which a list can keep further keys.
 engine::Json as_numbered_record(const engine::Json& list);
 

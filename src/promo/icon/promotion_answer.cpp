@@ -51,9 +51,7 @@ bool is_same_entry(const Json& stored, const Json& fresh) {
 Json usable_answer(Json answer, const PromotionLook& look) {
     if (!answer.contains("assets_data")) return {};
 
-    // Taken out, not copied: a long list costs its decoding alone.
-    Json listed = std::exchange(answer["assets_data"], Json());
-    Json usable = listed.is_array() ? std::move(listed) : as_list(listed).value_or(Json::array());
+    Json usable = as_list(std::exchange(answer["assets_data"], Json())).value_or(Json::array());
     auto& entries = usable.get_ref<Json::array_t&>();
     std::erase_if(entries, [&](const Json& record) { return !read_promotion_entry(record, look); });
     std::ranges::sort(entries, {},

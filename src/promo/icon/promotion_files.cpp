@@ -28,8 +28,7 @@ void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data
 
 std::optional<PromotionEntries> PromotionFiles::load_entries() const {
     Json data = load_data();
-    Json listed = std::exchange(data["assets_data"], Json());  // Taken out, not copied.
-    const auto records = listed.is_array() ? std::optional<Json>(std::move(listed)) : as_list(listed);
+    const auto records = as_list(std::exchange(data["assets_data"], Json()));
     if (!records) return std::nullopt;
 
     const PromotionLook look = PromotionLook::of(shell::Layout(context_));

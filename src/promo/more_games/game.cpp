@@ -62,7 +62,7 @@ Games read_games(const Json& list, shell::Context context) {
 }
 
 Json first_games(Json records, const GameLook& look) {
-    Json listed = records.is_array() ? std::move(records) : as_list(records).value_or(Json::array());
+    Json listed = as_list(std::move(records)).value_or(Json::array());
     Json kept = Json::array();
     for (Json& record : listed) {
         if (kept.size() == most_games) break;
