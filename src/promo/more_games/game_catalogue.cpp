@@ -69,7 +69,8 @@ std::optional<Games> GameCatalogue::games_or_ask() {
         askForDownload(Ask::missing);
         return std::nullopt;
     }
-    if (stored_games().empty()) {
+    Games games = stored_games();
+    if (games.empty()) {
         // Asked with its version, the server would answer that nothing has changed, for good.
         debug_("Load from web because file holds no games");
         data_.reset();
@@ -84,14 +85,13 @@ std::optional<Games> GameCatalogue::games_or_ask() {
         askForDownload(Ask::refresh);
         return std::nullopt;
     }
-    if (!has_every_icon()) {
+    if (first_without_icon(games, context_.engine.files) != nullptr) {
         debug_("Download from web because we are missing some images");
         askForDownload(Ask::missing);
         return std::nullopt;
     }
 
     debug_("Load existing datafile");
-    Games games = stored_games();
     if (std::ranges::any_of(games, &Game::is_new)) context_.engine.events.send(new_crosspromo_apps{true});
     return games;
 }
