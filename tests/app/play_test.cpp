@@ -170,6 +170,22 @@ TEST(Play, GoesOneStageOnForADoubleTapOnEachForwardButton) {
     }
 }
 
+TEST(Play, TakesATapSoonAfterTheQuitDialogWasCancelledBesideIt) {
+    Child child;
+    child.start_a_play();
+    child.pick_girl(1);
+    child.go_on();
+    child.tap("button_home_21.png");
+    child.wait(300ms);
+    ASSERT_TRUE(child.shows("title_quit.png"));
+
+    child.tap(Point{160, 450});
+    child.wait(300ms);
+    child.tap(forward);
+    child.wait(1s);
+    EXPECT_TRUE(child.shows("button_bg_11.png")) << "on to the clothing stage";
+}
+
 TEST(Play, IsLeftFromEveryStageByButtonAndByBackKey) {
     Child child;
     for (const bool by_key : {false, true}) {

@@ -104,7 +104,8 @@ public:
     bool has_focus() const;
 
     /// Its tap has put something else where it stands. The rest of the touch reaches nothing, and neither
-    /// does, for a moment, a touch that begins there: the second tap of a double tap must not lead on again.
+    /// does, for a moment after it, a touch that begins under the finger there: the second tap of a double
+    /// tap must not lead on again.
     void hold_spot();
 
     void draw(Painter& painter, const Transform& parent_to_screen, float parent_alpha) const;

@@ -30,8 +30,14 @@ void TouchRouter::deliver(Touch::Phase phase, Point at) {
     if (touch.is_over()) {
         start_.reset();
         release_focus();
+        hold_.touch_over();
     }
     if (touch.is_over() || (focus_ && !was_focused)) events_.send(TouchLost{});
+}
+
+void TouchRouter::hold_spot(Rect spot) {
+    hold_.hold(spot, last_);
+    if (!start_) hold_.touch_over();  // Asked outside a touch: it is held from now.
 }
 
 void TouchRouter::find_listeners(Point at) {

@@ -23,8 +23,9 @@ public:
     void deliver(Touch::Phase phase, Point at);
     void cancel() { deliver(Touch::Phase::cancelled, last_); }
 
-    /// For a moment, a touch that begins on the spot is dropped, with all its steps: see `TapHold`.
-    void hold_spot(Rect spot) { hold_.hold(spot); }
+    /// For a moment after the touch under way, a touch that begins on the part of the spot under the finger
+    /// is dropped, with all its steps: see `TapHold`.
+    void hold_spot(Rect spot);
 
     /// The node gets the rest of the touch alone. If it is removed meanwhile, nobody does.
     void set_focus(Node& node) { focus_ = node; }

@@ -135,6 +135,36 @@ TEST_F(Touches, MissTheSpotOfAControlThatGaveWayForAMoment) {
     EXPECT_EQ(tap(middle), "zz");
 }
 
+TEST_F(Touches, MissOnlyAFingertipOfALayerThatGaveWayFromTheEndOfItsTouch) {
+    constexpr float reach = TapHold::finger_reach;
+    box(engine.stage(), 'z', /*consumes=*/true).set_scale(20);
+    Rectangle& dim = box(engine.stage(), 'a', /*consumes=*/true);
+    dim.set_scale(20);
+    dim.on_touch([&](const Touch& touch) {
+        heard += 'a';
+        if (touch.began()) touch.target->hold_spot();
+        return true;
+    });
+    const auto tap = [&](Point at) {
+        heard.clear();
+        down(at);
+        up(at);
+        return heard;
+    };
+
+    down(middle);
+    wait(2 * TapHold::time);  // A long press, which must not use the hold up.
+    up(middle);
+    dim.remove();
+    wait(TapHold::time / 2);
+    EXPECT_EQ(tap(middle + Point{reach - 1, -reach + 1}), "");
+    EXPECT_EQ(tap(middle + Point{0, reach + 1}), "zz") << "beyond the finger";
+    EXPECT_EQ(tap(middle + Point{-reach - 1, 0}), "zz");
+    EXPECT_EQ(tap(middle), "");
+    wait(TapHold::time / 2);
+    EXPECT_EQ(tap(middle), "zz");
+}
+
 TEST_F(Touches, AreCancelledByASuspend) {
     std::vector<Touch::Phase> phases;
     box(engine.stage(), 'a').on_touch([&](const Touch& touch) {

@@ -133,6 +133,15 @@ TEST(TheQuitDialog, StaysForADoubleTapOnHomeAndLetsADoubleTapBesideItOnlyCancel)
     }
 }
 
+TEST(TheQuitDialog, CancelledBesideItHoldsOnlyWhatLayUnderTheFinger) {
+    Quitting rig;
+    rig.tap(beside_the_frame);
+    rig.wait(300ms);
+    rig.tap(ScenesRig::forward);
+    rig.wait(1s);
+    EXPECT_TRUE(rig.shows("button_bg_11.png")) << "on to the clothing stage";
+}
+
 TEST(TheQuitDialog, IgnoresItsFrameAndAFingerThatLeavesTheButton) {
     Quitting rig;
     rig.tap(Point{160, 150});
