@@ -10,9 +10,12 @@
 
 namespace {
 
+using engine::RefusedRedirect;
 using engine::Response;
 using namespace support;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Optional;
 
@@ -32,6 +35,11 @@ Response fetch(HostRig& rig, const std::string& url) {
 
 Answer redirect_to(const std::string& location) {
     return {.status = 302, .headers = {{"Location", location}}};
+}
+
+auto refused(const std::string& to, const std::string& reason) {
+    return Optional(
+        AllOf(Field(&RefusedRedirect::to, to), Field(&RefusedRedirect::reason, HasSubstr(reason))));
 }
 
 struct Http : testing::Test {
@@ -96,9 +104,8 @@ TEST_F(Http, NeverGoesOnOverPlainHttpOnceOverHttps) {
 
     for (const std::string& start : {server.url("/down"), server.url("/hop"), insecure.url("/up")}) {
         const Response response = fetch(rig, start);
-        EXPECT_THAT(response.network_error,
-                    Optional(HasSubstr("plain HTTP was refused: " + insecure.url("/"))))
-            << start;
+        EXPECT_THAT(response.network_error, Optional(HasSubstr("was refused")));
+        EXPECT_THAT(response.refused_redirect, refused(insecure.url("/"), "plain HTTP after HTTPS")) << start;
         EXPECT_EQ(response.status, 0) << start;
         EXPECT_EQ(response.body, "") << start;
         EXPECT_EQ(std::ranges::count(response.redirects, insecure.url("/")), 0) << start;
@@ -111,8 +118,33 @@ TEST_F(Http, NeverGoesOnOverPlainHttpOnceOverHttps) {
     EXPECT_THAT(stored, Optional(false));
     EXPECT_EQ(rig.device.read("p.png"), "");
 
-    EXPECT_THAT(insecure.requests(), ElementsAre(testing::Field(&ServedRequest::path, "/up")));
-    EXPECT_THAT(rig.names(Kind::http), testing::Not(testing::Contains(insecure.url("/"))));
+    EXPECT_THAT(insecure.requests(), ElementsAre(Field(&ServedRequest::path, "/up")));
+    for (const auto& entry : rig.entries(Kind::http, insecure.url("/"))) {
+        if (entry.name == insecure.url("/")) {
+            EXPECT_TRUE(entry.args.at(0).contains("refused"));
+        }
+    }
+}
+
+TEST_F(Http, ARedirectOffTheRulesIsRefusedBeforeItGoesOutAndJournaledWithItsReason) {
+    const std::string off_the_web = "file://" + (rig.device.options.documents / "secret").string();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://a.invalid/x", "no such host: a.invalid"},
+        {"https://B.Invalid.:8080/?x", "no such host: b.invalid"},
+        {off_the_web, "not a web address"},
+        {"https://", "not a web address"},
+    };
+    for (const auto& [location, reason] : cases) {
+        server.serve("/away", redirect_to(location));
+        const Response response = fetch(rig, server.url("/away"));
+        EXPECT_THAT(response.refused_redirect, refused(location, reason)) << location;
+        EXPECT_THAT(response.network_error, Optional(HasSubstr(reason))) << location;
+
+        const auto journaled = rig.entries(Kind::http, location);
+        ASSERT_FALSE(journaled.empty()) << location;
+        EXPECT_EQ(journaled.back().args.at(0).value("redirected_from", ""), server.url("/away"));
+        EXPECT_THAT(journaled.back().args.at(0).value("refused", ""), HasSubstr(reason));
+    }
 }
 
 TEST_F(Http, SendsTheQueryByteForByteButForWhatCannotStandInAUrl) {
@@ -142,7 +174,9 @@ TEST_F(Http, AnExchangeThatIsNotWholeAndSafeIsANetworkErrorWithNoBody) {
 
 TEST_F(Http, AHostUnderInvalidFailsWithoutALookup) {
     for (const char* url : {"https://a.invalid/x", "http://B.Invalid.:8080?x", "https://user@a.invalid"}) {
-        EXPECT_THAT(fetch(rig, url).network_error, Optional(HasSubstr("No such host"))) << url;
+        EXPECT_THAT(fetch(rig, url).network_error, Optional(HasSubstr("no such host"))) << url;
+        EXPECT_THAT(rig.entries(Kind::http, url).at(0).args.at(0).value("refused", ""),
+                    HasSubstr("no such host"));
     }
 }
 
