@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "canvas.hpp"
+#include "curl_faults.hpp"
 #include "engine/data/json.hpp"
 #include "support/host/host_rig.hpp"
 #include "support/host/process.hpp"
@@ -31,6 +32,18 @@ Response fetch(HostRig& rig, const std::string& url) {
     const auto request = rig.engine.network.get(url, [&](const Response& response) { answer = response; });
     rig.frame();
     return answer.value();
+}
+
+/// With frames going on meanwhile; nothing when no answer came in that time.
+std::optional<Response> fetch_live(HostRig& rig, const std::string& url, std::chrono::milliseconds patience) {
+    std::optional<Response> answer;
+    const auto request = rig.engine.network.get(url, [&](const Response& response) { answer = response; });
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        rig.frame();
+        std::this_thread::sleep_for(5ms);
+    }
+    return answer;
 }
 
 Answer redirect_to(const std::string& location) {
@@ -145,6 +158,25 @@ TEST_F(Http, ARedirectOffTheRulesIsRefusedBeforeItGoesOutAndJournaledWithItsReas
         EXPECT_EQ(journaled.back().args.at(0).value("redirected_from", ""), server.url("/away"));
         EXPECT_THAT(journaled.back().args.at(0).value("refused", ""), HasSubstr(reason));
     }
+}
+
+TEST_F(Http, AHopThatLibcurlDoesNotTakeIsANetworkErrorAtOnce) {
+    server.serve("/a", redirect_to("/b"));
+    server.serve("/b", {.body = "b"});
+    TestDevice device = trusting(server);
+    device.options.http.holds_up_frames = false;
+    device.options.http.time_limit = 200ms;
+    HostRig live(device);
+
+    for (const int taken : {0, 1}) {  // The first hop, then the next.
+        const TransferRefusal refusal(taken);
+        const std::optional<Response> response = fetch_live(live, server.url("/a"), 2s);
+        ASSERT_TRUE(response) << taken;
+        EXPECT_THAT(response->network_error, Optional(HasSubstr("could not go out"))) << taken;
+        EXPECT_EQ(response->redirects.size(), static_cast<std::size_t>(taken));
+    }
+    EXPECT_EQ(server.requests("/a").size(), 1U);
+    EXPECT_THAT(server.requests("/b"), testing::IsEmpty());
 }
 
 TEST_F(Http, SendsTheQueryByteForByteButForWhatCannotStandInAUrl) {

@@ -26,13 +26,15 @@ public:
     /// is to be run again.
     std::optional<engine::Response> finish(CURLcode result);
 
+    /// The answer that ends the exchange where it stands, with the reason as its network error.
+    engine::Response fail(std::string reason);
+
 private:
     using Clock = std::chrono::steady_clock;
 
     static std::size_t receive(const char* data, std::size_t /*one*/, std::size_t size, void* exchange);
     void ask(const std::string& address);
     std::optional<std::string> redirect() const;
-    engine::Response fail(std::string reason);
     void read_headers();
 
     std::size_t size_limit_;
