@@ -54,8 +54,11 @@ void Network::update() {
         const Response* const response = task.work.transfer->poll();
         if (response == nullptr) return;
         task.active = false;
-        tell_redirects(*response);
-        if (task.work.listener) events_.guard(task.work.origin, [&] { task.work.listener(*response); });
+        // The hops are told as part of the answer, so that an error in hearing them is traced to the request.
+        events_.guard(task.work.origin, [&] {
+            tell_redirects(*response);
+            if (task.work.listener) task.work.listener(*response);
+        });
     });
 }
 
