@@ -160,6 +160,37 @@ TEST_F(Http, ARedirectOffTheRulesIsRefusedBeforeItGoesOutAndJournaledWithItsReas
     }
 }
 
+TEST_F(Http, ALoopOfRedirectsEndsAtTheHopLimit) {
+    server.serve("/loop", redirect_to("/loop"));
+    TestDevice device = trusting(server);
+    device.options.http.time_limit = 2s;  // Without the hop limit, the loop would end only here.
+    HostRig impatient(device);
+
+    const Response response = fetch(impatient, server.url("/loop"));
+    EXPECT_THAT(response.refused_redirect, refused(server.url("/loop"), "more than 8 redirects"));
+    EXPECT_EQ(response.redirects.size(), 8U);
+    EXPECT_EQ(server.requests("/loop").size(), 9U);
+}
+
+TEST_F(Http, AllHopsShareOneTimeLimit) {
+    constexpr auto hop_time = 150ms;
+    constexpr int hops = 4;
+    for (int hop = 0; hop < hops; ++hop) {
+        const std::string next = hop + 1 < hops ? "/" + std::to_string(hop + 1) : "/end";
+        server.serve("/" + std::to_string(hop), [next, hop_time](const ServedRequest&) {
+            std::this_thread::sleep_for(hop_time);
+            return redirect_to(next);
+        });
+    }
+    server.serve("/end", {.body = "end"});
+    TestDevice device = trusting(server);
+    device.options.http.time_limit = 400ms;  // Longer than each hop, shorter than all of them.
+    HostRig impatient(device);
+
+    EXPECT_THAT(fetch(impatient, server.url("/0")).network_error, Optional(HasSubstr("timed out")));
+    EXPECT_THAT(server.requests("/end"), testing::IsEmpty());
+}
+
 TEST_F(Http, AHopThatLibcurlDoesNotTakeIsANetworkErrorAtOnce) {
     server.serve("/a", redirect_to("/b"));
     server.serve("/b", {.body = "b"});
