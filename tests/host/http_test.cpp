@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "canvas.hpp"
+#include "curl_faults.hpp"
 #include "engine/data/json.hpp"
 #include "support/host/host_rig.hpp"
 #include "support/host/process.hpp"
@@ -10,9 +11,12 @@
 
 namespace {
 
+using engine::RefusedRedirect;
 using engine::Response;
 using namespace support;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Optional;
 
@@ -30,8 +34,25 @@ Response fetch(HostRig& rig, const std::string& url) {
     return answer.value();
 }
 
+/// With frames going on meanwhile; nothing when no answer came in that time.
+std::optional<Response> fetch_live(HostRig& rig, const std::string& url, std::chrono::milliseconds patience) {
+    std::optional<Response> answer;
+    const auto request = rig.engine.network.get(url, [&](const Response& response) { answer = response; });
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        rig.frame();
+        std::this_thread::sleep_for(5ms);
+    }
+    return answer;
+}
+
 Answer redirect_to(const std::string& location) {
     return {.status = 302, .headers = {{"Location", location}}};
+}
+
+auto refused(const std::string& to, const std::string& reason) {
+    return Optional(
+        AllOf(Field(&RefusedRedirect::to, to), Field(&RefusedRedirect::reason, HasSubstr(reason))));
 }
 
 struct Http : testing::Test {
@@ -96,9 +117,8 @@ TEST_F(Http, NeverGoesOnOverPlainHttpOnceOverHttps) {
 
     for (const std::string& start : {server.url("/down"), server.url("/hop"), insecure.url("/up")}) {
         const Response response = fetch(rig, start);
-        EXPECT_THAT(response.network_error,
-                    Optional(HasSubstr("plain HTTP was refused: " + insecure.url("/"))))
-            << start;
+        EXPECT_THAT(response.network_error, Optional(HasSubstr("was refused")));
+        EXPECT_THAT(response.refused_redirect, refused(insecure.url("/"), "plain HTTP after HTTPS")) << start;
         EXPECT_EQ(response.status, 0) << start;
         EXPECT_EQ(response.body, "") << start;
         EXPECT_EQ(std::ranges::count(response.redirects, insecure.url("/")), 0) << start;
@@ -111,8 +131,83 @@ TEST_F(Http, NeverGoesOnOverPlainHttpOnceOverHttps) {
     EXPECT_THAT(stored, Optional(false));
     EXPECT_EQ(rig.device.read("p.png"), "");
 
-    EXPECT_THAT(insecure.requests(), ElementsAre(testing::Field(&ServedRequest::path, "/up")));
-    EXPECT_THAT(rig.names(Kind::http), testing::Not(testing::Contains(insecure.url("/"))));
+    EXPECT_THAT(insecure.requests(), ElementsAre(Field(&ServedRequest::path, "/up")));
+    for (const auto& entry : rig.entries(Kind::http, insecure.url("/"))) {
+        if (entry.name == insecure.url("/")) {
+            EXPECT_TRUE(entry.args.at(0).contains("refused"));
+        }
+    }
+}
+
+TEST_F(Http, ARedirectOffTheRulesIsRefusedBeforeItGoesOutAndJournaledWithItsReason) {
+    const std::string off_the_web = "file://" + (rig.device.options.documents / "secret").string();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://a.invalid/x", "no such host: a.invalid"},
+        {"https://B.Invalid.:8080/?x", "no such host: b.invalid"},
+        {off_the_web, "not a web address"},
+        {"https://", "not a web address"},
+    };
+    for (const auto& [location, reason] : cases) {
+        server.serve("/away", redirect_to(location));
+        const Response response = fetch(rig, server.url("/away"));
+        EXPECT_THAT(response.refused_redirect, refused(location, reason)) << location;
+        EXPECT_THAT(response.network_error, Optional(HasSubstr(reason))) << location;
+
+        const auto journaled = rig.entries(Kind::http, location);
+        ASSERT_FALSE(journaled.empty()) << location;
+        EXPECT_EQ(journaled.back().args.at(0).value("redirected_from", ""), server.url("/away"));
+        EXPECT_THAT(journaled.back().args.at(0).value("refused", ""), HasSubstr(reason));
+    }
+}
+
+TEST_F(Http, ALoopOfRedirectsEndsAtTheHopLimit) {
+    server.serve("/loop", redirect_to("/loop"));
+    TestDevice device = trusting(server);
+    device.options.http.time_limit = 2s;  // Without the hop limit, the loop would end only here.
+    HostRig impatient(device);
+
+    const Response response = fetch(impatient, server.url("/loop"));
+    EXPECT_THAT(response.refused_redirect, refused(server.url("/loop"), "more than 8 redirects"));
+    EXPECT_EQ(response.redirects.size(), 8U);
+    EXPECT_EQ(server.requests("/loop").size(), 9U);
+}
+
+TEST_F(Http, AllHopsShareOneTimeLimit) {
+    constexpr auto hop_time = 150ms;
+    constexpr int hops = 4;
+    for (int hop = 0; hop < hops; ++hop) {
+        const std::string next = hop + 1 < hops ? "/" + std::to_string(hop + 1) : "/end";
+        server.serve("/" + std::to_string(hop), [next, hop_time](const ServedRequest&) {
+            std::this_thread::sleep_for(hop_time);
+            return redirect_to(next);
+        });
+    }
+    server.serve("/end", {.body = "end"});
+    TestDevice device = trusting(server);
+    device.options.http.time_limit = 400ms;  // Longer than each hop, shorter than all of them.
+    HostRig impatient(device);
+
+    EXPECT_THAT(fetch(impatient, server.url("/0")).network_error, Optional(HasSubstr("timed out")));
+    EXPECT_THAT(server.requests("/end"), testing::IsEmpty());
+}
+
+TEST_F(Http, AHopThatLibcurlDoesNotTakeIsANetworkErrorAtOnce) {
+    server.serve("/a", redirect_to("/b"));
+    server.serve("/b", {.body = "b"});
+    TestDevice device = trusting(server);
+    device.options.http.holds_up_frames = false;
+    device.options.http.time_limit = 200ms;
+    HostRig live(device);
+
+    for (const int taken : {0, 1}) {  // The first hop, then the next.
+        const TransferRefusal refusal(taken);
+        const std::optional<Response> response = fetch_live(live, server.url("/a"), 2s);
+        ASSERT_TRUE(response) << taken;
+        EXPECT_THAT(response->network_error, Optional(HasSubstr("could not go out"))) << taken;
+        EXPECT_EQ(response->redirects.size(), static_cast<std::size_t>(taken));
+    }
+    EXPECT_EQ(server.requests("/a").size(), 1U);
+    EXPECT_THAT(server.requests("/b"), testing::IsEmpty());
 }
 
 TEST_F(Http, SendsTheQueryByteForByteButForWhatCannotStandInAUrl) {
@@ -142,7 +237,9 @@ TEST_F(Http, AnExchangeThatIsNotWholeAndSafeIsANetworkErrorWithNoBody) {
 
 TEST_F(Http, AHostUnderInvalidFailsWithoutALookup) {
     for (const char* url : {"https://a.invalid/x", "http://B.Invalid.:8080?x", "https://user@a.invalid"}) {
-        EXPECT_THAT(fetch(rig, url).network_error, Optional(HasSubstr("No such host"))) << url;
+        EXPECT_THAT(fetch(rig, url).network_error, Optional(HasSubstr("no such host"))) << url;
+        EXPECT_THAT(rig.entries(Kind::http, url).at(0).args.at(0).value("refused", ""),
+                    HasSubstr("no such host"));
     }
 }
 

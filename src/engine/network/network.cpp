@@ -54,13 +54,23 @@ void Network::update() {
         const Response* const response = task.work.transfer->poll();
         if (response == nullptr) return;
         task.active = false;
-        const std::string* from = &response->url;
-        for (const std::string& to : response->redirects) {
-            events_.send(Redirected{*from, to});
-            from = &to;
-        }
-        if (task.work.listener) events_.guard(task.work.origin, [&] { task.work.listener(*response); });
+        // The hops are told as part of the answer, so that an error in hearing them is traced to the request.
+        events_.guard(task.work.origin, [&] {
+            tell_redirects(*response);
+            if (task.work.listener) task.work.listener(*response);
+        });
     });
+}
+
+void Network::tell_redirects(const Response& response) {
+    const std::string* from = &response.url;
+    for (const std::string& to : response.redirects) {
+        events_.send(Redirected{*from, to});
+        from = &to;
+    }
+    if (const auto& refused = response.refused_redirect) {
+        events_.send(RedirectRefused{*from, refused->to, refused->reason});
+    }
 }
 
 }  // namespace engine

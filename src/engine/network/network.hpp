@@ -19,6 +19,13 @@ struct Redirected {
     std::string_view to;
 };
 
+/// Sent after the redirects that a request followed when it failed at one that it would not follow.
+struct RedirectRefused {
+    std::string_view from;
+    std::string_view to;
+    std::string_view reason;
+};
+
 /// HTTP requests. An answer comes on a later frame; a cancelled request never calls back.
 class Network {
 public:
@@ -53,6 +60,7 @@ public:
 
 private:
     Request add(const std::string& url, Reading reading, Listener listener, Origin origin);
+    void tell_redirects(const Response& response);
 
     struct Pending {
         std::unique_ptr<Transfer> transfer;

@@ -11,14 +11,21 @@
 
 namespace engine {
 
+/// A redirect that the host would not follow: the request failed there, without going on.
+struct RefusedRedirect {
+    std::string to;
+    std::string reason;
+};
+
 struct Response {
     std::optional<std::string> network_error;  ///< Set when no exchange was completed.
     int status = 0;
-    std::string url;                             ///< As requested.
-    std::vector<std::string> redirects;          ///< The addresses that redirects led to, in order.
-    std::map<std::string, std::string> headers;  ///< By name in lower case.
-    std::string body;                            ///< Empty when the request's reading took it.
-    std::shared_ptr<Json> document;              ///< What the request's reading made of the body.
+    std::string url;                                  ///< As requested.
+    std::vector<std::string> redirects;               ///< The addresses that redirects led to, in order.
+    std::optional<RefusedRedirect> refused_redirect;  ///< From the last of `redirects`, or else from `url`.
+    std::map<std::string, std::string> headers;       ///< By name in lower case.
+    std::string body;                                 ///< Empty when the request's reading took it.
+    std::shared_ptr<Json> document;                   ///< What the request's reading made of the body.
 };
 
 /// What a request makes of its answer before the main loop sees it: a long body costs no frame. The host

@@ -4,8 +4,8 @@
 
 #include "engine/data/json.hpp"
 #include "host/journal/journal.hpp"
+#include "host/network/address_rule.hpp"
 #include "host/network/transfer_thread.hpp"
-#include "host/network/url.hpp"
 
 namespace host {
 namespace {
@@ -24,7 +24,8 @@ private:
     engine::Response response_;
 };
 
-/// Journals each address that a redirect led to, as the answer comes: only then is it known.
+/// Journals each address that a redirect led to, or would have led to, as the answer comes: only then is it
+/// known.
 class JournaledTransfer final : public engine::Transfer {
 public:
     JournaledTransfer(std::unique_ptr<engine::Transfer> transfer, Journal& journal)
@@ -38,6 +39,10 @@ public:
         for (const std::string& to : response->redirects) {
             journal_.record(Journal::Kind::http, to, engine::Json{{"redirected_from", *from}});
             from = &to;
+        }
+        if (const auto& refused = response->refused_redirect) {
+            journal_.record(Journal::Kind::http, refused->to,
+                            engine::Json{{"redirected_from", *from}, {"refused", refused->reason}});
         }
         return response;
     }
@@ -55,13 +60,11 @@ CurlHttp::CurlHttp(HttpOptions options, Journal& journal) : options_(std::move(o
 CurlHttp::~CurlHttp() = default;
 
 std::unique_ptr<engine::Transfer> CurlHttp::get(const std::string& address, engine::Reading reading) {
-    journal_.record(Journal::Kind::http, address);
-
-    const std::string server = url::is_web(address) ? url::host_of(address) : "";
-    if (server.empty()) return std::make_unique<Refusal>(address, "Not a web address", reading);
-    if (server == "invalid" || server.ends_with(".invalid")) {
-        return std::make_unique<Refusal>(address, "No such host: " + server, reading);
+    if (auto refused = AddressRule::refusal(address)) {
+        journal_.record(Journal::Kind::http, address, engine::Json{{"refused", *refused}});
+        return std::make_unique<Refusal>(address, "The address was refused: " + *refused, reading);
     }
+    journal_.record(Journal::Kind::http, address);
 
     if (!thread_) thread_ = std::make_unique<TransferThread>();
     return std::make_unique<JournaledTransfer>(thread_->start(address, options_, std::move(reading)),

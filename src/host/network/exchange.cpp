@@ -1,16 +1,18 @@
 #include "host/network/exchange.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/data/text.hpp"
+#include "host/network/address_rule.hpp"
 #include "host/network/url.hpp"
 
 namespace host {
 namespace {
 
 constexpr const char* protocols = "http,https";
-constexpr std::size_t max_redirects = 8;
 constexpr auto redirect_statuses = std::to_array<long>({301, 302, 303, 307, 308});
 
 bool is_loopback(const std::string& address) {
@@ -42,11 +44,16 @@ std::optional<engine::Response> Exchange::finish(CURLcode result) {
     if (result != CURLE_OK) {
         const char* reason = error_[0] != '\0' ? error_.data() : curl_easy_strerror(result);
         if (result == CURLE_WRITE_ERROR) reason = "The answer is too large";
-        return failure(reason);
+        return fail(reason);
     }
 
-    if (const auto next = redirect()) {
-        if (auto refused = refusal(*next)) return failure(std::move(*refused));
+    if (auto next = redirect()) {
+        if (auto refused = AddressRule::refusal(address_, *next, response_.redirects.size())) {
+            engine::Response failed =
+                fail(fmt::format("The redirect to {} was refused: {}", *next, *refused));
+            failed.refused_redirect = {.to = std::move(*next), .reason = std::move(*refused)};
+            return failed;
+        }
         response_.redirects.push_back(*next);
         ask(*next);
         return std::nullopt;
@@ -91,16 +98,7 @@ std::optional<std::string> Exchange::redirect() const {
     return location != nullptr ? std::optional<std::string>(location) : std::nullopt;
 }
 
-std::optional<std::string> Exchange::refusal(const std::string& next) const {
-    if (response_.redirects.size() == max_redirects) return "Too many redirects";
-    if (!url::is_web(next)) return "A redirect to an address off the web was refused: " + next;
-    if (url::is_https(address_) && !url::is_https(next)) {
-        return "A redirect from HTTPS to plain HTTP was refused: " + next;
-    }
-    return std::nullopt;
-}
-
-engine::Response Exchange::failure(std::string reason) {
+engine::Response Exchange::fail(std::string reason) {
     return {.network_error = std::move(reason), .url = response_.url, .redirects = response_.redirects};
 }
 

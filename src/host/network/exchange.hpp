@@ -12,8 +12,8 @@
 
 namespace host {
 
-/// One GET as libcurl sees it, through the redirects that it may follow. A request that has been over
-/// HTTPS never goes on over plain HTTP: what comes back from there could be anybody's.
+/// One GET as libcurl sees it, through the redirects that it may follow. Each address that a redirect leads
+/// to must pass the `AddressRule`, as the first one did before the exchange was made.
 class Exchange {
 public:
     Exchange(const std::string& address, const HttpOptions& options);
@@ -26,14 +26,15 @@ public:
     /// is to be run again.
     std::optional<engine::Response> finish(CURLcode result);
 
+    /// The answer that ends the exchange where it stands, with the reason as its network error.
+    engine::Response fail(std::string reason);
+
 private:
     using Clock = std::chrono::steady_clock;
 
     static std::size_t receive(const char* data, std::size_t /*one*/, std::size_t size, void* exchange);
     void ask(const std::string& address);
     std::optional<std::string> redirect() const;
-    std::optional<std::string> refusal(const std::string& next) const;
-    engine::Response failure(std::string reason);
     void read_headers();
 
     std::size_t size_limit_;

@@ -72,16 +72,25 @@ std::unique_ptr<engine::Transfer> TransferThread::start(const std::string& addre
 void TransferThread::run(const std::stop_token& stop) {
     constexpr int longest_sleep_ms = 60'000;  // libcurl shortens it to its next time-out.
     while (!stop.stop_requested()) {
-        take_orders();
+        Answers answers;
+        take_orders(answers);
         int running = 0;
         curl_multi_perform(multi_.get(), &running);
-        hand_over_answers();
+        take_answers(answers);
+        hand_over(answers);
         curl_multi_poll(multi_.get(), nullptr, 0, longest_sleep_ms, nullptr);
     }
     SDL_TLSCleanup();  // A reading may check a picture, and a damaged one leaves SDL an error to keep here.
 }
 
-void TransferThread::take_orders() {
+std::optional<engine::Response> TransferThread::add(Exchange& exchange) {
+    const CURLMcode added = curl_multi_add_handle(multi_.get(), exchange.handle());
+    if (added == CURLM_OK) return std::nullopt;
+    // Nothing would ever end a hop that libcurl did not take, not even its time limit.
+    return exchange.fail(std::string("The request could not go out: ") + curl_multi_strerror(added));
+}
+
+void TransferThread::take_orders(Answers& answers) {
     Jobs dropped;  // Freed after the lock: an answer may be long.
     {
         const std::scoped_lock lock(mutex_);
@@ -89,7 +98,7 @@ void TransferThread::take_orders() {
             if (job->abandoned) {
                 if (job->exchange) curl_multi_remove_handle(multi_.get(), job->exchange->handle());
             } else if (!std::exchange(job->started, true)) {
-                curl_multi_add_handle(multi_.get(), job->exchange->handle());
+                if (auto failed = add(*job->exchange)) answer(job, std::move(*failed), answers);
             }
         }
         for (auto job = jobs_.begin(); job != jobs_.end();) {
@@ -100,28 +109,29 @@ void TransferThread::take_orders() {
     }
 }
 
-void TransferThread::hand_over_answers() {
-    std::vector<std::pair<std::shared_ptr<Job>, engine::Response>> answers;
-    {
-        const std::scoped_lock lock(mutex_);
-        int left = 0;
-        while (const CURLMsg* const done = curl_multi_info_read(multi_.get(), &left)) {
-            const auto entry = std::ranges::find(jobs_, done->easy_handle, [](const auto& job) {
-                return job->exchange ? job->exchange->handle() : nullptr;
-            });
-            Job& job = **entry;
-            CURL* const handle = job.exchange->handle();
-            const CURLcode result = done->data.result;  // The message is gone once the handle is removed.
-            curl_multi_remove_handle(multi_.get(), handle);
-            std::optional<engine::Response> response = job.exchange->finish(result);
-            if (!response) {
-                curl_multi_add_handle(multi_.get(), handle);  // On to the next hop.
-                continue;
-            }
-            job.exchange.reset();
-            answers.emplace_back(*entry, std::move(*response));
-        }
+void TransferThread::take_answers(Answers& answers) {
+    const std::scoped_lock lock(mutex_);
+    int left = 0;
+    while (const CURLMsg* const done = curl_multi_info_read(multi_.get(), &left)) {
+        const auto entry = std::ranges::find(jobs_, done->easy_handle, [](const auto& job) {
+            return job->exchange ? job->exchange->handle() : nullptr;
+        });
+        Exchange& exchange = *(*entry)->exchange;
+        const CURLcode result = done->data.result;  // The message is gone once the handle is removed.
+        curl_multi_remove_handle(multi_.get(), exchange.handle());
+        std::optional<engine::Response> response = exchange.finish(result);
+        if (!response) response = add(exchange);  // On to the next hop.
+        if (response) answer(*entry, std::move(*response), answers);
     }
+}
+
+void TransferThread::answer(const std::shared_ptr<Job>& job, engine::Response response, Answers& answers) {
+    job->exchange.reset();
+    answers.emplace_back(job, std::move(response));
+}
+
+void TransferThread::hand_over(Answers& answers) {
+    if (answers.empty()) return;
 
     // Outside the lock, so that the main loop can go on polling while a long answer is read.
     for (auto& [job, response] : answers) {

@@ -4,6 +4,8 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/network/exchange.hpp"
 
@@ -24,10 +26,16 @@ private:
     struct Job;
     class Ticket;
     using Jobs = std::list<std::shared_ptr<Job>>;
+    using Answers = std::vector<std::pair<std::shared_ptr<Job>, engine::Response>>;
 
     void run(const std::stop_token& stop);
-    void take_orders();
-    void hand_over_answers();
+    void take_orders(Answers& answers);
+    void take_answers(Answers& answers);
+    void hand_over(Answers& answers);
+
+    /// Puts the exchange's hop under way, or answers why it cannot go.
+    std::optional<engine::Response> add(Exchange& exchange);
+    static void answer(const std::shared_ptr<Job>& job, engine::Response response, Answers& answers);
 
     Unique<CURLM, curl_multi_cleanup> multi_;
     std::mutex mutex_;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -57,6 +58,20 @@ TEST_F(Requests, WhatAReaderThrowsComesWhereItsListenerWouldHaveHeardTheAnswer) 
     frame();
     EXPECT_FALSE(heard);
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("no list for us"), HasSubstr("network_test.cpp:"))));
+    log.errors.clear();
+}
+
+TEST_F(Requests, AnErrorInHearingARedirectIsTracedToTheRequestWhoseAnswerIsStillHeard) {
+    http.respond("/a", {.status = 200, .redirects = {"https://b/"}});
+    const auto thrower =
+        engine.events.listen<Redirected>([](const Redirected&) { throw std::runtime_error("hop"); });
+    bool heard = false;
+    const Origin asked = Origin::current();
+    const Request request = engine.network.get("https://a/", [&](const Response&) { heard = true; }, asked);
+    frame();
+    EXPECT_TRUE(heard);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("hop"),
+                                              HasSubstr(fmt::format("network_test.cpp:{}", asked.line())))));
     log.errors.clear();
 }
 
