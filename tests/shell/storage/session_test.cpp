@@ -28,6 +28,11 @@ TEST(SessionFile, IsMadeAnewWhenItIsMissingOrDamaged) {
         ShellRig rig({.documents = {{"session.dat", damaged}}});
         EXPECT_EQ(stored_session(rig), fresh) << damaged.substr(0, 20);
     }
+
+    // One still to come would hold off for good what waits for the first days.
+    ShellRig ahead(
+        {.documents = {{"session.dat", Json{{"music", false}, {"first_run", first_start + 1}}.dump()}}});
+    EXPECT_EQ(stored_session(ahead), (Json{{"music", false}, {"first_run", first_start}}));
 }
 
 TEST(SessionFile, KeepsItsOtherKeysWhenOneHasTheWrongType) {
