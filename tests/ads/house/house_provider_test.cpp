@@ -347,6 +347,11 @@ TEST(HouseProvider, TheReferrerIsCheckedAtEveryRunUntilOneCheckSucceeds) {
     EXPECT_THAT(run({.status = 200, .body = R"({"success": 1})"}), ElementsAre(check));
     EXPECT_THAT(run({}), IsEmpty());
     EXPECT_EQ(documents["wexa_ref.json"], R"({"checked":true})");
+
+    for (const char* damaged : {"", R"({"checked":tr)", "[true]", R"({"checked": "soon"})"}) {
+        documents["wexa_ref.json"] = damaged;
+        EXPECT_THAT(run({.status = 200, .body = R"({"success": 1})"}), ElementsAre(check)) << damaged;
+    }
 }
 
 TEST(HouseProvider, ADeveloperDrivesItFromThePanelAndClosesTheAdByEvent) {
