@@ -31,6 +31,14 @@ TEST_F(Files, WhicheverStepOfAWriteFailsTheOldFileStaysAndNothingElse) {
     EXPECT_THAT(device.documents(), ElementsAre(Pair("a", "")));
 }
 
+TEST_F(Files, OneLongerThanTheReaderTakesIsNotReadAtAll) {
+    device.write("a", "abcd");
+    EXPECT_EQ(files.read(document("a"), 4), "abcd");
+    const int steps = disk.steps;
+    EXPECT_FALSE(files.read(document("a"), 3));
+    EXPECT_EQ(disk.steps, steps);
+}
+
 TEST_F(Files, AFullDiskIsNoticed) { EXPECT_FALSE(host::Disk().write("/dev/full", "x")); }
 
 TEST_F(Files, WhatAKilledRunLeftHalfWrittenGoesAtTheNextStart) {

@@ -5,6 +5,7 @@
 #include "shell/storage/picture_name.hpp"
 #include "shell/storage/table_files.hpp"
 #include "shell/ui/layout.hpp"
+#include "shell/util/time.hpp"
 
 namespace ads {
 namespace {
@@ -61,7 +62,8 @@ void HouseBanner::load_record() {
 
 bool HouseBanner::is_stale() const {
     const auto fetched = data_.time_stamp(last_banner_update);
-    return !fetched || serving_.since(*fetched) > record_lifetime || !record_ || settings_.debug;
+    return !fetched || shell::time_since(*fetched, engine_.system) > record_lifetime || !record_ ||
+           settings_.debug;
 }
 
 void HouseBanner::fetch() {

@@ -1,10 +1,9 @@
 #include "ads/core/settings_source.hpp"
 
-#include <cstdlib>
-
 #include "engine/data/json.hpp"
 #include "engine/data/text.hpp"
 #include "shell/storage/table_files.hpp"
+#include "shell/util/time.hpp"
 
 namespace ads {
 namespace {
@@ -26,10 +25,9 @@ SettingsSource::SettingsSource(shell::Context context, const shell::Session& ses
 
 void SettingsSource::load_settings() {
     auto cached = shell::utils::loadTable(context_.engine.files, cache_file);
-    cache_is_unreadable_ =
-        shell::utils::fileExists(context_.engine.files, cache_file) && !(cached && cached->is_object());
     document_ = cached ? validate_settings(*cached, context_.settings) : std::nullopt;
-    if (document_) return;
+    is_cached_ = document_.has_value();
+    if (is_cached_) return;
 
     engine::Json built_in = lib_ads_settings();
     document_ = validate_settings(built_in, context_.settings);
@@ -42,15 +40,15 @@ bool SettingsSource::should_update_settings() const {
         return false;
     }
     const auto answered = data_.time_stamp(last_update);
-    if (!answered || !document_ || context_.settings.debug) return true;
-    if (cache_is_unreadable_) {
-        // The stamp belongs to an answer that is lost, and the built-in document shows no ads.
-        debug_("cached settings unreadable");
+    if (!answered || context_.settings.debug) return true;
+    if (!is_cached_) {
+        // Whatever the stamp belongs to is lost, or was never kept, and the built-in document shows no ads.
+        debug_("no cached settings");
         return true;
     }
 
-    const auto elapsed = std::abs(context_.engine.system.epoch_seconds() - *answered);
-    return static_cast<double>(elapsed) >= seconds_per_hour * document_->uh;
+    const auto elapsed = shell::time_since(*answered, context_.engine.system);
+    return static_cast<double>(elapsed.count()) >= seconds_per_hour * document_->uh;
 }
 
 void SettingsSource::get_remote_settings() {
@@ -90,7 +88,8 @@ void SettingsSource::take_answer(engine::Json& answer) {
         debug_("No updated settings!");
         return;
     }
-    shell::utils::saveTable(context_.engine.files, answer, cache_file);
+    // One that cannot be kept leaves the one before in force, as a full disk does.
+    if (!shell::utils::saveTable(context_.engine.files, answer, cache_file)) debug_("settings not cached");
     load_settings();
     debug_("Settings updated!");
 }

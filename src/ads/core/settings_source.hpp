@@ -26,6 +26,8 @@ public:
     std::string get_settings_version() const { return document_ ? document_->version : "0"; }
 
     void load_settings();
+    /// Once the `uh` hours of a cached document have passed since the last answer; at once while the
+    /// document in force is the built-in one, for a cache that gives no valid document is no answer.
     bool should_update_settings() const;
     void get_remote_settings();
 
@@ -40,7 +42,7 @@ private:
     std::function<void()> on_answered_;
     shell::DebugLog debug_ = core_log(context_);
     std::optional<SettingsDocument> document_;
-    bool cache_is_unreadable_ = false;  // There, but no record: it was cut short, emptied or overwritten.
+    bool is_cached_ = false;  // The document in force is the cache's: only then does the stamp hold.
     engine::Request download_;
 };
 

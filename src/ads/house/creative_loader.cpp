@@ -36,12 +36,6 @@ std::optional<Failure> download_failure(const Response& response, bool stored) {
     return std::nullopt;
 }
 
-std::string with_suffix(std::string path, std::string_view suffix) {
-    constexpr std::string_view ending = ".png";
-    if (path.ends_with(ending)) path.insert(path.size() - ending.size(), suffix);
-    return path;
-}
-
 }  // namespace
 
 CreativeLoader::CreativeLoader(shell::Context context, std::string base_query, Listener listener)

@@ -58,8 +58,9 @@ std::string installed_apps_query(plugins::NativeBridge* tandrelLib) {
 void check_referrer(shell::Context context, const Tokens& tokens) {
     const shell::DebugLog debug = debug_log(context);
     debug("check referrer");
-    if (json::is_set(
-            json::field(shell::utils::load_record(context.engine.files, referrer_marker), "checked"))) {
+    // Only what a check wrote counts: any other value would skip the check for good.
+    if (json::boolean(json::field(shell::utils::load_record(context.engine.files, referrer_marker),
+                                  "checked")) == true) {
         debug("referrer already checked");
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,13 @@ class Files {
 public:
     virtual ~Files() = default;
 
+    static constexpr std::size_t any_length = std::numeric_limits<std::size_t>::max();
+
     virtual bool exists(const File& file) = 0;
-    virtual std::optional<std::string> read(const File& file) = 0;
+
+    /// Nothing, too, for a file longer than `longest` bytes, which is then not read at all.
+    virtual std::optional<std::string> read(const File& file, std::size_t longest) = 0;
+    std::optional<std::string> read(const File& file) { return read(file, any_length); }
 
     /// All or nothing: after a failure the old file is intact. The file's folder must exist.
     [[nodiscard]] virtual bool write(const File& file, std::string_view content) = 0;

@@ -32,9 +32,14 @@ bool DiskFiles::exists(const File& file) {
     return path && fs::exists(*path, ignored);
 }
 
-std::optional<std::string> DiskFiles::read(const File& file) {
+std::optional<std::string> DiskFiles::read(const File& file, std::size_t longest) {
     const auto path = locate(file);
-    return path ? disk_.read(*path) : std::nullopt;
+    if (!path) return std::nullopt;
+    std::error_code error;
+    if (const auto size = fs::file_size(*path, error); !error && size > longest) return std::nullopt;
+
+    auto content = disk_.read(*path);  // It may have grown in between.
+    return content && content->size() <= longest ? std::move(content) : std::nullopt;
 }
 
 bool DiskFiles::write(const File& file, std::string_view content) {

@@ -12,8 +12,10 @@ class DiskFiles final : public engine::Files {
 public:
     DiskFiles(Disk& disk, Path resources, Path documents);
 
+    using engine::Files::read;
+
     bool exists(const engine::File& file) override;
-    std::optional<std::string> read(const engine::File& file) override;
+    std::optional<std::string> read(const engine::File& file, std::size_t longest) override;
     bool write(const engine::File& file, std::string_view content) override;
     void remove(const engine::File& file) override;
     bool make_folder(const engine::File& folder) override;

@@ -52,7 +52,10 @@ void PromotionFeed::fetch_what_is_due(bool complete) {
         // A file that holds no list is replaced at once: without its stamp it would never fall due.
         debug_("Load from web because file holds no data");
         download_creatives_data();
-    } else if (files_.age() >= (context_.settings.debug ? 0s : refresh_period)) {
+    } else if (const auto age = files_.age(); !age) {
+        debug_("Refresh data file because its date is lost");
+        download_creatives_data(true);
+    } else if (*age >= (context_.settings.debug ? 0s : refresh_period)) {
         debug_("Refresh data file after 1 day");
         download_creatives_data(true);
     } else if (!complete) {

@@ -3,6 +3,7 @@
 #include "engine/data/json.hpp"
 #include "promo/json_lists.hpp"
 #include "shell/storage/table_files.hpp"
+#include "shell/util/time.hpp"
 
 namespace promo {
 namespace {
@@ -51,11 +52,11 @@ std::optional<PromotionEntries> PromotionFiles::load_entries() const {
     return entries;
 }
 
-std::chrono::seconds PromotionFiles::age() const {
-    const engine::EpochSeconds now = context_.engine.system.epoch_seconds();
+std::optional<std::chrono::seconds> PromotionFiles::age() const {
     const auto last_update =
         json::whole_number(json::field(utils::load_record(files_, stamp_file), "last_update"));
-    return std::chrono::seconds(now - last_update.value_or(now));
+    if (!last_update) return std::nullopt;
+    return shell::time_since(*last_update, context_.engine.system);
 }
 
 void PromotionFiles::stamp() {

@@ -20,8 +20,9 @@ public:
     /// The stored entries that this device can show, in order. Nothing when the file holds no list.
     std::optional<PromotionEntries> load_entries() const;
 
-    /// The time since the last `stamp`, or none at all when the stamp is lost.
-    std::chrono::seconds age() const;
+    /// The time since the last `stamp`. None when it is missing or cannot be read: whatever has happened to
+    /// it, nothing else would ever write it again.
+    std::optional<std::chrono::seconds> age() const;
     void stamp();
 
     engine::Json load_clicked() const;

@@ -2,6 +2,7 @@
 
 #include "engine/data/json.hpp"
 #include "shell/storage/table_files.hpp"
+#include "shell/util/time.hpp"
 
 namespace promo {
 namespace {
@@ -28,8 +29,7 @@ void VersionFile::save(const Json& version) {
 void VersionFile::reset() { save(first_version); }
 
 std::chrono::seconds VersionFile::age() const {
-    return std::chrono::seconds(engine_.system.epoch_seconds() -
-                                json::whole_number(load("last_update")).value_or(0));
+    return shell::time_since(json::whole_number(load("last_update")).value_or(0), engine_.system);
 }
 
 Json VersionFile::load(const char* key) const {

@@ -22,7 +22,8 @@ public:
     void save(const engine::Json& version);
     void reset();
 
-    /// The time since the last save, or since the epoch when the file does not tell.
+    /// The time since the last save, or since the epoch when the file does not tell. A save in the future
+    /// counts by its distance.
     std::chrono::seconds age() const;
 
 private:

@@ -39,7 +39,8 @@ void RateStore::setRateDialog(Choice choice, engine::EpochSeconds time) {
 
 RateStore::State RateStore::getRateDialog() const {
     const Record record = stored(engine_);
-    const bool may_ask = load_save::number(record, choice_key).value_or(1) == 1;
+    // Only the choice to rate stops the asking: any other value, which no run wrote, would stop it for good.
+    const bool may_ask = load_save::number(record, choice_key) != static_cast<double>(Choice::rated);
     const std::optional<double> time = load_save::number(record, time_key);
     return {may_ask ? Choice::ask_when_due : Choice::rated,
             time ? static_cast<engine::EpochSeconds>(std::clamp(*time, 0.0, latest_time))

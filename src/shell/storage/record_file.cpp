@@ -6,6 +6,7 @@
 
 #include "engine/data/text.hpp"
 #include "shell/storage/split.hpp"
+#include "shell/storage/table_files.hpp"
 
 namespace shell::load_save {
 namespace {
@@ -62,7 +63,7 @@ void Save(engine::Engine& engine, const Record& record, const std::string& name)
 }
 
 std::optional<Record> Load(engine::Engine& engine, const std::string& name, engine::Directory directory) {
-    const std::optional<std::string> text = engine.files.read({name, directory});
+    const std::optional<std::string> text = engine.files.read({name, directory}, utils::longest_document);
     if (!text) {
         engine.log.print("No data to load yet.");
         return std::nullopt;

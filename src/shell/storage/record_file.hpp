@@ -20,7 +20,7 @@ using Record = std::map<Key, std::variant<Scalar, InnerRecord>>;
 /// All or nothing; a failure leaves the old file and goes unreported.
 void Save(engine::Engine& engine, const Record& record, const std::string& name = "data.txt");
 
-/// Nothing when the file cannot be opened.
+/// Nothing when the file cannot be opened, or is longer than `utils::longest_document`.
 std::optional<Record> Load(engine::Engine& engine, const std::string& name,
                            engine::Directory directory = engine::Directory::documents);
 

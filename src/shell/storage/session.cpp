@@ -42,9 +42,12 @@ Session::Session(Context context)
     for (const auto& [name, member] : numbers)
         this->*member = json::whole_number(json::field(*stored_, name));
 
+    // A first start still to come would hold off what waits for the player's first days, for good.
+    const engine::EpochSeconds now = context.engine.system.epoch_seconds();
+    if (first_run > now) first_run.reset();
     if (!music || !first_run) {
         music = music.value_or(true);
-        first_run = first_run.value_or(context.engine.system.epoch_seconds());
+        first_run = first_run.value_or(now);
         saveSession();
     }
     DebugLog(context, "UTILS").print_r(to_json());

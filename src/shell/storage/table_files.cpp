@@ -1,5 +1,6 @@
 #include "shell/storage/table_files.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/json.hpp"
@@ -16,17 +17,20 @@ bool utils::fileExists(Files& files, const std::string& name, Directory director
 }
 
 bool utils::saveTable(Files& files, const Json& value, const std::string& name) {
-    return files.write(engine::document(name), engine::json::encode(value));
+    const std::string text = engine::json::encode(value);
+    return text.size() <= longest_document && files.write(engine::document(name), text);
 }
 
 std::optional<Json> utils::loadTable(Files& files, const std::string& name, Directory directory) {
-    const auto text = files.read({name, directory});
+    // The resources are the app's own, and some are long.
+    const auto text = files.read({name, directory},
+                                 directory == Directory::resources ? Files::any_length : longest_document);
     return text ? engine::json::decode(*text) : std::nullopt;
 }
 
 std::optional<Json> utils::load_short_table(Files& files, const std::string& name, std::size_t longest) {
-    const auto text = files.read(engine::document(name));
-    return text && text->size() <= longest ? engine::json::decode(*text) : std::nullopt;
+    const auto text = files.read(engine::document(name), std::min(longest, longest_document));
+    return text ? engine::json::decode(*text) : std::nullopt;
 }
 
 Json utils::load_record(Files& files, const std::string& name) {

@@ -11,21 +11,26 @@
 
 namespace shell::utils {
 
+/// The longest table or record file that is read from the documents or written there. What the app writes
+/// stays far below it; a longer file was damaged, and reading it would hold up the main loop.
+inline constexpr std::size_t longest_document = std::size_t{1} << 20U;
+
 /// Throws `std::invalid_argument` for an empty name.
 bool fileExists(engine::Files& files, const std::string& name,
                 engine::Directory directory = engine::Directory::documents);
 
+/// False, too, for a value longer than `longest_document`, which could not be read back.
 bool saveTable(engine::Files& files, const engine::Json& value, const std::string& name);
 
-/// Nothing when the file is missing or does not decode.
+/// Nothing when the file is missing or does not decode, or is a document longer than `longest_document`.
 std::optional<engine::Json> loadTable(engine::Files& files, const std::string& name,
                                       engine::Directory directory = engine::Directory::documents);
 
 /// `loadTable`, with an empty record in place of anything that is no record.
 engine::Json load_record(engine::Files& files, const std::string& name);
 
-/// `loadTable` of a file in the documents directory that the app keeps short: nothing, too, when it is longer
-/// than `longest` bytes, for decoding it would hold up the main loop.
+/// `loadTable` of a file in the documents directory that the app keeps shorter still: nothing, too, when it
+/// is longer than `longest` bytes.
 std::optional<engine::Json> load_short_table(engine::Files& files, const std::string& name,
                                              std::size_t longest);
 

@@ -2,6 +2,7 @@
 
 #include "shell/storage/session.hpp"
 #include "shell/system/system_ui.hpp"
+#include "shell/util/time.hpp"
 
 namespace shell {
 namespace {
@@ -20,7 +21,7 @@ bool RateDialog::rateDialog() {
     if (!showRateDialog || !settings.rateDialog) return false;
 
     const auto [choice, time] = database_.getRateDialog();
-    const auto waited = static_cast<double>(context_.engine.system.epoch_seconds() - time);
+    const auto waited = static_cast<double>(time_since(time, context_.engine.system).count());
     const bool is_due = first_run_rule_fires() || waited >= seconds_a_day * settings.rate_after_days;
     if (choice != Choice::ask_when_due || !is_due) return false;
 

@@ -4,6 +4,7 @@ namespace {
 
 using namespace support;
 using ads::Action;
+using engine::Json;
 using shell::Target;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -119,6 +120,26 @@ TEST_F(AdsDeveloperPanel, AHouseBannerWhoseNameIsAPathIsRefused) {
     EXPECT_TRUE(printed("NO TANDREL BANNER DATA"));
     EXPECT_EQ(http.requested.size(), 2U);
     EXPECT_FALSE(files.documents.contains("lib_ads_banner.json"));
+}
+
+TEST(AdsHouseBanner, IsFetchedAgainADayAfterItWasStoredOrWhenItsDateLiesAhead) {
+    for (const auto& [fetched, fetches] : {std::pair{-86400 + 60, 0U}, {-86400 - 60, 1U}, {2 * 86400, 1U}}) {
+        Launch launch = with_fake_providers();
+        launch.documents = {
+            {"lib_ads_banner.json", R"({"name": "dino", "url": "store.invalid/dino"})"},
+            {"lib_ads_data.json", Json{{"last_banner_update", FakeSystem::first_start + fetched}}.dump()},
+            {"dino_portrait-hd.png", png_header(720, 100)}};
+        CoreRig rig(launch);
+        rig.core.test({160, -50});
+        rig.script.silent = {"A"};
+        rig.serve({unit("banner", "A")});
+        rig.core.banners().tandrel_banner_disabled = false;
+        rig.http.answer("/plovix/banners.php", R"({"name": "dino", "url": "store.invalid/dino"})");
+        rig.tap("Tandrel banner");
+        rig.wait(100ms);
+        EXPECT_EQ(rig.http.requested.size(), 1 + fetches) << fetched;
+        EXPECT_TRUE(rig.shows("dino_portrait.png")) << fetched;
+    }
 }
 
 TEST(AdsDebugParams, CountOnlyInDebugBuilds) {

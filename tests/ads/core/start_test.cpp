@@ -1,3 +1,4 @@
+#include "shell/storage/table_files.hpp"
 #include "support/ads/core_rig.hpp"
 
 namespace {
@@ -72,7 +73,10 @@ TEST(AdsDocument, TheQueryDescribesTheBuildAndTheDocumentInForce) {
 }
 
 TEST(AdsDocument, AnInvalidAnswerIsStampedAndLeavesTheCacheInForce) {
+    Json too_long_to_keep = ads_document({hook("B")});
+    too_long_to_keep["s"]["amazon"][0]["t"] = std::string(shell::utils::longest_document, 't');
     const std::string answers[]{"<html>",
+                                too_long_to_keep.dump(),
                                 "[]",
                                 ads_document({hook("B")}, R"({"a": "another"})").dump(),
                                 ads_document({}, R"({"s": {"play": []}})").dump(),
@@ -81,7 +85,7 @@ TEST(AdsDocument, AnInvalidAnswerIsStampedAndLeavesTheCacheInForce) {
                                 ads_document({hook("B", R"({"pid": null})")}).dump(),
                                 ads_document({hook("B", R"({"pr": false})")}).dump()};
     for (const std::string& answer : answers) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(answer.substr(0, 100));
         Launch launch = with_fake_providers();
         launch.documents[cache] = ads_document({hook("A")}).dump();
         CoreRig rig(launch);
@@ -89,7 +93,7 @@ TEST(AdsDocument, AnInvalidAnswerIsStampedAndLeavesTheCacheInForce) {
         rig.time_to_next_load();
 
         EXPECT_THAT(rig.loads(), ElementsAre("A"));
-        EXPECT_EQ(rig.files.documents[cache], launch.documents[cache]);
+        EXPECT_TRUE(rig.files.documents[cache] == launch.documents[cache]) << "The cache was replaced.";
         EXPECT_EQ(rig.saved(data_file)["last_update"], FakeSystem::first_start + 1);
     }
 }
@@ -117,18 +121,26 @@ TEST(AdsDocument, IsDownloadedOnceItsHoursHavePassed) {
     }
 }
 
-TEST(AdsDocument, AnUnreadableCacheIsNoAnswerAndIsReplacedAtOnceWhateverTheStamp) {
+TEST(AdsDocument, ACacheThatGivesNoValidDocumentIsNoAnswerAndIsReplacedAtOnceWhateverTheStamp) {
     const std::string good = ads_document({hook("A")}, R"({"uh": 6})").dump();
-    const std::pair<const char*, std::string> unreadable[]{
+    Json without_pid = ads_document({hook("A")}, R"({"uh": 6})");
+    without_pid["s"]["amazon"][0].erase("pid");
+    const std::pair<const char*, std::optional<std::string>> no_document[]{
+        {"missing", std::nullopt},
         {"empty", ""},
         {"cut short", good.substr(0, good.size() - 3)},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
-        {"no record", "[1]"}};
-    for (const auto& [name, cached] : unreadable) {
+        {"a list", "[1]"},
+        {"a text", R"("x")"},
+        {"an empty record", "{}"},
+        {"a hook without its pid", without_pid.dump()},
+        {"another app's", ads_document({hook("A")}, R"({"a": "another", "uh": 6})").dump()},
+        {"longer than is read", good + std::string(shell::utils::longest_document, ' ')}};
+    for (const auto& [name, cached] : no_document) {
         SCOPED_TRACE(name);
         Launch launch = with_fake_providers();
-        launch.documents = {{cache, cached},
-                            {data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+        launch.documents = {{data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+        if (cached) launch.documents[cache] = *cached;
         CoreRig damaged(launch);
         damaged.http.answer(CoreRig::endpoint, ads_document({hook("B")}, R"({"uh": 6})").dump());
         damaged.time_to_next_load();
@@ -142,14 +154,40 @@ TEST(AdsDocument, AnUnreadableCacheIsNoAnswerAndIsReplacedAtOnceWhateverTheStamp
         EXPECT_THAT(next.loads(), ElementsAre("B"));
     }
 
-    // A document that was read keeps to its hours, even one that no longer suits the build.
-    for (const std::string& cached : {good, ads_document({hook("A")}, R"({"a": "another"})").dump()}) {
+    // A valid document that is merely old keeps to its hours.
+    Launch launch = with_fake_providers();
+    launch.documents = {{cache, good}, {data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+    CoreRig rig(launch);
+    rig.time_to_next_load();
+    EXPECT_THAT(rig.http.requested, IsEmpty());
+    EXPECT_THAT(rig.loads(), ElementsAre("A"));
+}
+
+TEST(AdsDocument, ADamagedDataFileCostsOneDownloadAndIsWrittenAnew) {
+    const std::string stamp = Json{{"last_update", FakeSystem::first_start}}.dump();
+    const std::pair<const char*, std::string> damaged_files[]{
+        {"empty", ""},
+        {"cut short", stamp.substr(0, stamp.size() - 2)},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"a list", "[]"},
+        {"a stamp that is no time", R"({"last_update": "soon"})"},
+        {"longer than is read", Json{{"last_update", FakeSystem::first_start},
+                                     {"x", std::string(shell::utils::longest_document, 'x')}}
+                                    .dump()}};
+    for (const auto& [name, damaged] : damaged_files) {
+        SCOPED_TRACE(name);
         Launch launch = with_fake_providers();
-        launch.documents = {{cache, cached},
-                            {data_file, Json{{"last_update", FakeSystem::first_start}}.dump()}};
+        launch.documents = {{cache, ads_document({hook("A")}, R"({"uh": 6})").dump()}, {data_file, damaged}};
         CoreRig rig(launch);
+        rig.http.answer(CoreRig::endpoint, launch.documents[cache]);
         rig.time_to_next_load();
-        EXPECT_THAT(rig.http.requested, IsEmpty()) << cached;
+        EXPECT_EQ(rig.http.requested.size(), 1U);
+        EXPECT_EQ(rig.saved(data_file), (Json{{"last_update", FakeSystem::first_start + 1}}));
+
+        launch.documents = rig.files.documents;
+        CoreRig next(launch);
+        next.time_to_next_load();
+        EXPECT_THAT(next.http.requested, IsEmpty());
     }
 }
 

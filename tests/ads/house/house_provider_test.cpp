@@ -162,6 +162,19 @@ TEST(HouseProvider, ACachedTemplateServesWhileItHasALayoutAndNoNewerOneIsNeeded)
     }
 }
 
+TEST(HouseProvider, APictureThatCannotBeDrawnIsFetchedAgainAtTheNextLoad) {
+    HouseRig rig({.documents = {{"xpcache/button-hd.png", "\x89PNG\r\n"}}});
+    rig.show_ad();
+    EXPECT_THAT(rig.http.requested, Not(Contains(HasSubstr("button-hd.png"))));
+    EXPECT_FALSE(rig.shows("xpcache/button.png"));
+    rig.tap(HouseRig::close_button);
+
+    rig.load();
+    EXPECT_THAT(rig.http.requested, Contains(HasSubstr("button-hd.png")));
+    rig.provider.show_interstitial(rig.hook);
+    EXPECT_TRUE(rig.shows("xpcache/button.png"));
+}
+
 TEST(HouseProvider, FetchesOnlyThePicturesThatTheTemplateDraws) {
     const std::string stored = R"({"version": 3, "layout": {"items": {
         "button": {"asset": "button"}, "veil": {"type": "rect", "asset": "veil"}}}})";
@@ -334,6 +347,11 @@ TEST(HouseProvider, TheReferrerIsCheckedAtEveryRunUntilOneCheckSucceeds) {
     EXPECT_THAT(run({.status = 200, .body = R"({"success": 1})"}), ElementsAre(check));
     EXPECT_THAT(run({}), IsEmpty());
     EXPECT_EQ(documents["wexa_ref.json"], R"({"checked":true})");
+
+    for (const char* damaged : {"", R"({"checked":tr)", "[true]", R"({"checked": "soon"})"}) {
+        documents["wexa_ref.json"] = damaged;
+        EXPECT_THAT(run({.status = 200, .body = R"({"success": 1})"}), ElementsAre(check)) << damaged;
+    }
 }
 
 TEST(HouseProvider, ADeveloperDrivesItFromThePanelAndClosesTheAdByEvent) {

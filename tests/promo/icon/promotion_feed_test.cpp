@@ -1,6 +1,7 @@
 #include "promo/icon/icon_rig.hpp"
 #include "promo/icon/promotion_files.hpp"
 #include "promo/json_lists.hpp"
+#include "shell/storage/table_files.hpp"
 
 namespace promo {
 namespace {
@@ -135,7 +136,7 @@ TEST(ThePromotionFeed, ShowsStoredDataAtOnceAndRefreshesItAfterADay) {
         std::size_t requests;
     };
     for (const auto& [last_update, debug, requests] :
-         {Case{yesterday + 1, false, 0}, {yesterday, false, 1}, {std::nullopt, false, 0}, {today, true, 1}}) {
+         {Case{yesterday + 1, false, 0}, {yesterday, false, 1}, {std::nullopt, false, 1}, {today, true, 1}}) {
         IconRig rig({.build = {.debug = debug}});
         rig.store(promotion_of("a"), last_update.value_or(0));
         if (!last_update) rig.files.documents.erase(stamp_file);
@@ -143,6 +144,38 @@ TEST(ThePromotionFeed, ShowsStoredDataAtOnceAndRefreshesItAfterADay) {
         EXPECT_EQ(rig.icon(), "a");
         rig.wait(6s);
         EXPECT_EQ(rig.http.requested.size(), requests);
+    }
+}
+
+TEST(ThePromotionFeed, RefreshesAtOnceWhereTheDateOfTheStoredDataCannotBeRead) {
+    const std::string stamp = Json{{"last_update", today}}.dump();
+    const std::pair<const char*, std::string> damaged_stamps[]{
+        {"empty", ""},
+        {"cut short", stamp.substr(0, stamp.size() - 4)},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"a list", "[]"},
+        {"a text", R"("x")"},
+        {"no time", R"({"last_update": "soon"})"},
+        {"two days ahead", Json{{"last_update", today + 2 * 86400}}.dump()},
+        {"longer than is read",
+         Json{{"last_update", today}, {"x", std::string(shell::utils::longest_document, 'x')}}.dump()}};
+    for (const auto& [name, damaged] : damaged_stamps) {
+        SCOPED_TRACE(name);
+        IconRig rig;
+        rig.store(promotion_of("a"));
+        rig.files.documents[stamp_file] = damaged;
+        rig.serve(promotion_of("b"));
+        rig.make_button();
+        EXPECT_EQ(rig.icon(), "a");
+        rig.wait(6s);
+        EXPECT_EQ(rig.requests_after("tandrel_igxp.php").size(), 1U);
+        EXPECT_EQ(stored_apps(rig), "b");
+        EXPECT_EQ(rig.files.documents[stamp_file], Json({{"last_update", today + 5}}).dump());
+
+        IconRig next({.documents = rig.files.documents});
+        next.make_button();
+        next.wait(6s);
+        EXPECT_THAT(next.http.requested, IsEmpty());
     }
 }
 

@@ -290,6 +290,30 @@ TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCur
     }
 }
 
+TEST(TheMoreGamesList, RefreshesAtOnceWhereTheDateOfTheStoredListCannotBeRead) {
+    const std::pair<const char*, std::string> damaged[]{
+        {"empty", ""},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
+        {"a list", "[]"},
+        {"no time", R"({"version": 7, "last_update": "soon"})"},
+        {"two days ahead", Json{{"version", 7}, {"last_update", today + 2 * 86400}}.dump()}};
+    for (const auto& [name, stored] : damaged) {
+        SCOPED_TRACE(name);
+        MenuRig rig;
+        rig.store("ab");
+        rig.files.documents[version_file] = stored;
+        rig.serve(games_of("abc"));
+        rig.open();
+        rig.wait(2s);
+        EXPECT_EQ(rig.versions_asked().size(), 1U);
+        EXPECT_EQ(rig.grid(), "abc");
+
+        MenuRig next({.documents = rig.files.documents});
+        next.open();
+        EXPECT_THAT(next.http.requested, IsEmpty());
+    }
+}
+
 TEST(TheMoreGamesList, KeepsTheFirstHundredGamesAndFetchesTheirIconsAlone) {
     Json games = Json::array();
     for (int game = 0; game < 5'000; ++game) {

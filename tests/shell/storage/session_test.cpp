@@ -21,10 +21,18 @@ TEST(SessionFile, IsMadeAnewWhenItIsMissingOrDamaged) {
     ShellRig first_run;
     EXPECT_EQ(stored_session(first_run), fresh);
 
-    for (const char* damaged : {"", R"({"music": fal)", "[1, 2]", "7"}) {
+    const std::string too_long =
+        Json{{"music", false}, {"first_run", 5}, {"x", std::string(utils::longest_document, 'x')}}.dump();
+    for (const std::string& damaged : {std::string(), std::string(R"({"music": fal)"), std::string("[1, 2]"),
+                                       std::string("7"), too_long}) {
         ShellRig rig({.documents = {{"session.dat", damaged}}});
-        EXPECT_EQ(stored_session(rig), fresh) << damaged;
+        EXPECT_EQ(stored_session(rig), fresh) << damaged.substr(0, 20);
     }
+
+    // One still to come would hold off for good what waits for the first days.
+    ShellRig ahead(
+        {.documents = {{"session.dat", Json{{"music", false}, {"first_run", first_start + 1}}.dump()}}});
+    EXPECT_EQ(stored_session(ahead), (Json{{"music", false}, {"first_run", first_start}}));
 }
 
 TEST(SessionFile, KeepsItsOtherKeysWhenOneHasTheWrongType) {
@@ -44,6 +52,10 @@ TEST(SessionFile, KeepsItsOtherKeysWhenOneHasTheWrongType) {
 TEST(TableFiles, ReportAFailedSaveAndAMissingName) {
     ShellRig rig;
     ASSERT_TRUE(utils::saveTable(rig.files, {{"a", 1}}, "table.json"));
+    const Json too_long(std::string(utils::longest_document, 'x'));
+    EXPECT_FALSE(utils::saveTable(rig.files, too_long, "table.json")) << "It could not be read back.";
+    rig.files.documents["long.json"] = engine::json::encode(too_long);
+    EXPECT_FALSE(utils::loadTable(rig.files, "long.json"));
     rig.files.disk_full = true;
     EXPECT_FALSE(utils::saveTable(rig.files, {{"a", 2}}, "table.json"));
     EXPECT_EQ(utils::loadTable(rig.files, "table.json"), (Json{{"a", 1}}));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "shell/storage/table_files.hpp"
 #include "support/shell/services_rig.hpp"
 
 namespace {
@@ -66,6 +67,16 @@ TEST(RateDialog, MendsADamagedFileAndKeepsTheChoiceToRate) {
     Rig rated("options.data", "rate_dialog_choice<=>2~rate_dia");
     EXPECT_FALSE(rated.shows_after(0s));
     EXPECT_FALSE(rated.shows_after(1000h));
+
+    // What no run wrote holds the dialog off for a day at most.
+    const std::string too_long =
+        "rate_dialog_choice<=>2~x<=>" + std::string(shell::utils::longest_document, 'x') + "~";
+    for (const std::string& damaged :
+         {std::string("rate_dialog_choice<=>7~rate_dialog_first_show_date<=>1800000000~"),
+          std::string("rate_dialog_choice<=>1~rate_dialog_first_show_date<=>9999999999999~"), too_long}) {
+        Rig rig("options.data", damaged.c_str());
+        EXPECT_TRUE(rig.shows_after(0s) || rig.shows_after(86400s)) << damaged.substr(0, 70);
+    }
 }
 
 }  // namespace

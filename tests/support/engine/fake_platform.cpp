@@ -76,14 +76,17 @@ void FakeLog::uncaught_error(std::string_view message, std::string_view trace, b
     if (!handled) ++unhandled_errors;
 }
 
-std::optional<std::string> FakeFiles::read(const File& file) {
+std::optional<std::string> FakeFiles::read(const File& file, std::size_t longest) {
     const Contents& stored = contents(file.directory);
-    if (const auto found = stored.find(file.name); found != stored.end()) return found->second;
+    if (const auto found = stored.find(file.name); found != stored.end()) {
+        return found->second.size() <= longest ? std::optional(found->second) : std::nullopt;
+    }
     if (file.directory != Directory::resources) return std::nullopt;
 
     const std::ifstream real(VELMORA_RESOURCES "/" + file.name, std::ios::binary);
     if (!real) return std::nullopt;
-    return (std::ostringstream{} << real.rdbuf()).str();
+    std::string content = (std::ostringstream{} << real.rdbuf()).str();
+    return content.size() <= longest ? std::optional(std::move(content)) : std::nullopt;
 }
 
 bool FakeFiles::write(const File& file, std::string_view content) {

@@ -49,8 +49,10 @@ struct FakeFiles final : engine::Files {
     std::set<std::string> folders;
     bool disk_full = false;
 
+    using engine::Files::read;
+
     bool exists(const engine::File& file) override { return read(file).has_value(); }
-    std::optional<std::string> read(const engine::File& file) override;
+    std::optional<std::string> read(const engine::File& file, std::size_t longest) override;
     bool write(const engine::File& file, std::string_view content) override;
     void remove(const engine::File& file) override { contents(file.directory).erase(file.name); }
     bool make_folder(const engine::File& folder) override;

@@ -12,6 +12,7 @@
 #include "engine/display/rectangle.hpp"
 #include "shell/privacy/parental_gate.hpp"
 #include "shell/storage/picture_name.hpp"
+#include "shell/ui/layout.hpp"
 #include "shell/ui/modal_screen.hpp"
 
 namespace ads::house {
@@ -32,13 +33,17 @@ float pulse_factor(Size view) {
     return view.width <= reference_width ? 0.03F : 0.04F;
 }
 
-Node* add_picture(engine::Group& parent, const LayoutItem& item, const Creative& creative, Size size) {
+Node* add_picture(shell::Context context, engine::Group& parent, const LayoutItem& item,
+                  const Creative& creative, Size size) {
     if (!item.asset || !creative.assets || !creative.assets->contains(*item.asset)) return nullptr;
     const auto name = shell::picture_name_of(creative.assets->at(*item.asset));
     if (!name) return nullptr;
 
     const engine::Picture picture = parent.display().load_picture(cached(*name));
-    return picture.texture ? &parent.add<engine::Image>(picture, size) : nullptr;
+    if (picture.texture) return &parent.add<engine::Image>(picture, size);
+    // Kept, a damaged picture would pass for loaded for good: the next load fetches it again.
+    context.engine.files.remove(cached(with_suffix(*name, shell::Layout(context).getSuffix().suffix)));
+    return nullptr;
 }
 
 }  // namespace
@@ -138,7 +143,7 @@ Node* CreativeView::object_for(const LayoutItem& item, const Creative& creative)
     engine::Group& parent = parent_for(item);
     const Size size{item.w.value_or(size_.width), item.h.value_or(size_.height)};
     switch (item.type) {
-        case LayoutItem::Type::image: return add_picture(parent, item, creative, size);
+        case LayoutItem::Type::image: return add_picture(context(), parent, item, creative, size);
         case LayoutItem::Type::rect: return &parent.add<engine::Rectangle>(size, item.color);
         case LayoutItem::Type::rating: return &parent.add<RatingBadge>(context(), item.badge, creative);
         case LayoutItem::Type::control: return controlled_by(item);
