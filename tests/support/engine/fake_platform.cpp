@@ -118,12 +118,20 @@ std::shared_ptr<engine::Texture> FakeGraphics::load_picture(const File& file) {
     if (is_resource && resources_.contains(file.name)) return resources_[file.name];
 
     const std::string content = files_.read(file).value_or("");
-    if (!is_picture(content)) return nullptr;
+    if (!content.starts_with(png_signature) || content.size() < png_header_size) return nullptr;
+    Held* const held = file.directory == Directory::documents ? &documents_[file.name] : nullptr;
+    if (held != nullptr && held->content == content) {
+        if (auto texture = held->texture.lock()) return texture;
+    }
+
     const std::string_view sides = std::string_view(content).substr(png_signature.size());
     auto texture =
         std::make_shared<FakeTexture>(Size{big_endian(sides.substr(0, 4)), big_endian(sides.substr(4, 4))});
     if (is_resource) resources_[file.name] = texture;
-    if (file.directory == Directory::documents) decoded.push_back(file.name);
+    if (held != nullptr) {
+        *held = {texture, content};
+        decoded.push_back(file.name);
+    }
     return texture;
 }
 

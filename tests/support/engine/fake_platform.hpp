@@ -86,8 +86,14 @@ struct FakeGraphics final : engine::Graphics {
     }
 
 private:
+    struct Held {
+        std::weak_ptr<engine::Texture> texture;
+        std::string content;
+    };
+
     FakeFiles& files_;
     std::map<std::string, std::shared_ptr<engine::Texture>> resources_;
+    std::map<std::string, Held> documents_;
 };
 
 /// Every sound that exists lasts half a second.
