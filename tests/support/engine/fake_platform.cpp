@@ -77,6 +77,7 @@ void FakeLog::uncaught_error(std::string_view message, std::string_view trace, b
 }
 
 std::optional<std::string> FakeFiles::read(const File& file) {
+    const std::scoped_lock lock(mutex_);
     const Contents& stored = contents(file.directory);
     if (const auto found = stored.find(file.name); found != stored.end()) return found->second;
     if (file.directory != Directory::resources) return std::nullopt;
@@ -87,6 +88,7 @@ std::optional<std::string> FakeFiles::read(const File& file) {
 }
 
 bool FakeFiles::write(const File& file, std::string_view content) {
+    const std::scoped_lock lock(mutex_);
     const auto slash = file.name.rfind('/');
     if (disk_full || (slash != std::string::npos && !folders.contains(file.name.substr(0, slash))))
         return false;
@@ -94,7 +96,13 @@ bool FakeFiles::write(const File& file, std::string_view content) {
     return true;
 }
 
+void FakeFiles::remove(const File& file) {
+    const std::scoped_lock lock(mutex_);
+    contents(file.directory).erase(file.name);
+}
+
 bool FakeFiles::make_folder(const File& folder) {
+    const std::scoped_lock lock(mutex_);
     const std::string name = folder.name.substr(0, folder.name.find_last_not_of('/') + 1);
     if (!disk_full && !exists(folder)) folders.insert(name);
     return folders.contains(name);
