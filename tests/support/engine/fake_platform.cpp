@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace support {
 namespace {
@@ -144,6 +145,7 @@ std::shared_ptr<engine::Texture> FakeGraphics::load_picture(const File& file) {
 }
 
 bool FakeGraphics::is_picture(std::string_view content) {
+    if (checks_throw) throw std::runtime_error("no memory to decode into");
     return content.size() >= png_header_size && content.starts_with(png_signature);
 }
 

@@ -72,6 +72,7 @@ struct FakeGraphics final : engine::Graphics {
 
     std::vector<engine::Size> blurs;
     std::vector<std::string> decoded;  ///< The names of the documents' pictures, at each decoding.
+    bool checks_throw = false;         ///< Whether `is_picture` throws.
 
     std::shared_ptr<engine::Texture> load_picture(const engine::File& file) override;
     bool is_picture(std::string_view content) override;
