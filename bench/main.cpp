@@ -17,6 +17,9 @@ constexpr Milliseconds start_delay = 250ms;
 /// What the allocator caches and lists keep in reserve counts as in use, and differs from play to play.
 constexpr double heap_slack_kibibytes = 16;
 
+/// A tap may cost the frame that it leads to as much as three of the hair stage's busiest.
+constexpr double frames_of_hair = 3;
+
 /// What an answer of the maker's endpoints, up to the client's 16 MiB, may cost.
 constexpr double longest_frame = 100;
 constexpr double memory_beyond_ordinary = 100;
@@ -62,7 +65,7 @@ public:
         const HairFrame& worst = hair();
         const double floor = in_own_process([&] { return measure_floor_mebibytes(worst.quads); });
         const WholePlay play = in_own_process(measure_whole_play);
-        add("Longest frame of a play", play.longest_frame / worst.whole, 3, "x hair",
+        add("Longest frame of a play", play.longest_frame / worst.whole, frames_of_hair, "x hair",
             fmt::format("{:.1f} ms, after {}", play.longest_frame.count(), play.after_tapping.data()));
         add("Peak memory, beyond the floor", play.peak_mebibytes - floor, 80, "MiB",
             fmt::format("{:.0f} MiB, the floor {:.0f} MiB", play.peak_mebibytes, floor));
@@ -88,6 +91,8 @@ public:
     void outside_answers() {
         const AnswerCost ordinary = in_own_process(measure_ordinary_answers);
         add("Longest frame, ordinary answers", ordinary.longest_frame.count(), longest_frame, "ms");
+        add("Its ratio to the hair frame", ordinary.longest_frame / hair().whole, frames_of_hair, "x hair",
+            fmt::format("{:.2f} ms against {:.2f} ms", ordinary.longest_frame.count(), hair().whole.count()));
         const auto hold = [&](std::string_view what, const AnswerCost& cost, bool stored_by_us = false) {
             add(fmt::format("Longest frame, {}", what), cost.longest_frame.count(), longest_frame, "ms");
             add(fmt::format("Peak memory, {}", what), cost.peak_mebibytes - ordinary.peak_mebibytes,

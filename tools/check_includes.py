@@ -21,7 +21,7 @@ MAY_INCLUDE = {
 }
 # Each scene stands alone: what one must reach of another, app hands it as a callback.
 SIDE_BY_SIDE = {"scenes"}
-HOST_ONLY = re.compile(r"SDL|curl/|openssl/|sndfile|CLI/")
+HOST_ONLY = re.compile(r"SDL|curl/|openssl/|sndfile|zlib|CLI/")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])(.+?)[>"]')
 
 

@@ -27,17 +27,18 @@ void PromoButton::pop_in() {
 }
 
 void PromoButton::act_on_tap(engine::Node& picture, shell::ui_effects::Bounce bounce,
-                             shell::ui_effects::Callback action) {
-    picture.on_touch(
-        [this, bounce = std::move(bounce), action = std::move(action)](const engine::Touch& touch) {
-            if (!enabled_ || !shell::completes_tap(touch)) return true;
-            enabled_ = false;
-            transitions["bounce"] = press(services_, *this, bounce, [this, action] {
-                enabled_ = true;
-                action();
-            });
-            return true;
+                             shell::ui_effects::Callback action, shell::ui_effects::Callback on_press) {
+    picture.on_touch([this, bounce = std::move(bounce), action = std::move(action),
+                      on_press = std::move(on_press)](const engine::Touch& touch) {
+        if (!enabled_ || !shell::completes_tap(touch)) return true;
+        enabled_ = false;
+        transitions["bounce"] = press(services_, *this, bounce, [this, action] {
+            enabled_ = true;
+            action();
         });
+        if (on_press) on_press();
+        return true;
+    });
 }
 
 void PromoButton::remote_config_event() {

@@ -25,9 +25,10 @@ protected:
     void on_destroy() override;
     void pop_in();
 
-    /// A tap on the picture bounces the whole button, which is deaf until it has acted.
+    /// A tap on the picture bounces the whole button, which is deaf until it has acted. `on_press`, which may
+    /// be empty, runs as the bounce begins: what the action will show can be made ready meanwhile.
     void act_on_tap(engine::Node& picture, shell::ui_effects::Bounce bounce,
-                    shell::ui_effects::Callback action);
+                    shell::ui_effects::Callback action, shell::ui_effects::Callback on_press = {});
 
     const Services services_;
     const shell::DebugLog debug_;

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <future>
 
 #include "support/host/failing_disk.hpp"
 #include "support/host/host_rig.hpp"
@@ -37,6 +40,23 @@ TEST_F(Files, OneLongerThanTheReaderTakesIsNotReadAtAll) {
     const int steps = disk.steps;
     EXPECT_FALSE(files.read(document("a"), 3));
     EXPECT_EQ(disk.steps, steps);
+}
+
+TEST_F(Files, WritesOnTwoThreadsAtOnceLandWhole) {
+    constexpr int writes_each = 40;
+    const auto write_all = [this](char letter) {
+        bool written = true;
+        for (int i = 0; i < writes_each; ++i)
+            written &= files.write(document(fmt::format("{}{}", letter, i)), std::string(4096, letter));
+        return written;
+    };
+    std::future<bool> other = std::async(std::launch::async, write_all, 'b');
+    EXPECT_TRUE(write_all('a'));
+    EXPECT_TRUE(other.get());
+
+    const auto documents = device.documents();
+    EXPECT_EQ(documents.size(), 2U * writes_each);
+    for (const auto& [name, content] : documents) EXPECT_EQ(content, std::string(4096, name.front())) << name;
 }
 
 TEST_F(Files, AFullDiskIsNoticed) { EXPECT_FALSE(host::Disk().write("/dev/full", "x")); }

@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include <atomic>
 
 #include "canvas.hpp"
@@ -48,6 +50,51 @@ TEST(Pictures, OneFromOutsideCountsOnlyWhenItIsWholeAndOfSaneSize) {
     const int widest = graphics.max_texture_size();
     EXPECT_TRUE(graphics.is_picture(picture(widest, 1, plain(0))));
     EXPECT_FALSE(graphics.is_picture(picture(widest + 1, 1, plain(0))));
+}
+
+/// Whole in its structure, with a checksum that fits the pixels, which do not decode.
+std::string with_garbled_pixels(std::string png) {
+    const std::size_t type = png.find("IDAT");
+    std::size_t length = 0;
+    for (std::size_t at = type - 4; at < type; ++at)
+        length = length << 8U | static_cast<unsigned char>(png[at]);
+    std::fill_n(png.begin() + static_cast<std::ptrdiff_t>(type + 4), length, '\xFF');
+
+    const auto* const typed = reinterpret_cast<const Bytef*>(png.data() + type);
+    auto checksum = crc32(0, typed, static_cast<uInt>(4 + length));
+    for (std::size_t at = type + 4 + length + 4; at > type + 4 + length; checksum >>= 8U)
+        png[--at] = static_cast<char>(checksum & 0xFFU);
+    return png;
+}
+
+// Decoding it only to check it would cost the frame as much again as drawing it.
+TEST(Pictures, OneFromOutsideIsCheckedByItsStructureAndDecodedOnlyToBeDrawn) {
+    const std::string garbled = with_garbled_pixels(picture(64, 64, plain(0xFF00FF00)));
+    Canvas canvas;
+    EXPECT_FALSE(canvas.engine.display.graphics().is_picture(garbled))
+        << "a download is decoded to be checked";
+
+    auto& image = canvas.stage.add_at<Image>({50, 50}, canvas.store("a.png", garbled));
+    EXPECT_TRUE(image.is_loaded());
+    EXPECT_THAT(canvas.names(Kind::missing), testing::IsEmpty());
+    EXPECT_THAT(canvas.pixel(50, 50), IsAbout(0, 0, 0));
+    EXPECT_THAT(canvas.pixel(50, 50), IsAbout(0, 0, 0));
+    EXPECT_THAT(canvas.names(Kind::missing), ElementsAre("a.png"));
+}
+
+TEST(Pictures, OneFromOutsideAskedForAgainWhileHeldIsTheSameUntilItsFileChanges) {
+    Canvas canvas;
+    Graphics& graphics = canvas.engine.display.graphics();
+    const File file = canvas.store("a.png", picture(8, 8, plain(0xFF00FF00)));
+    const auto first = graphics.load_picture(file);
+    EXPECT_EQ(graphics.load_picture(file), first);
+
+    canvas.store("a.png", picture(8, 8, plain(0xFFFF0000)));
+    const auto changed = graphics.load_picture(file);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(graphics.load_picture(file), changed);
+    canvas.stage.add_at<Image>({4, 4}, Picture{file, first, {8, 8}});
+    EXPECT_THAT(canvas.pixel(4, 4), IsAbout(0, 255, 0)) << "what is held keeps its content";
 }
 
 TEST(Pictures, ADamagedResourceDrawsNothingAndIsReportedOnce) {

@@ -72,9 +72,13 @@ TEST(TextureCache, APictureUploadedAheadInStripsDrawsExactlyAsOneUploadedAtOnce)
     }
 }
 
-TEST(TextureCache, APictureIsUploadedAheadOnlyIfItPushesNothingOut) {
+TEST(TextureCache, APictureIsUploadedAheadOnlyIfItPushesNothingOutAndElseWhenFirstDrawn) {
     constexpr int side = 2048;  // 16 MiB: three fill the budget.
-    const host::Decoder decoder = [] { return speckled(side, side); };
+    std::atomic<int> decoded = 0;
+    const host::Decoder decoder = [&decoded] {
+        ++decoded;
+        return speckled(side, side);
+    };
     host::DecodeAhead ahead(std::size_t{256} << 20U);
     Screen screen;
 
@@ -94,6 +98,10 @@ TEST(TextureCache, APictureIsUploadedAheadOnlyIfItPushesNothingOut) {
     EXPECT_TRUE(pictures[1]->is_uploaded());
     EXPECT_FALSE(pictures[2]->is_uploaded());
     EXPECT_EQ(pictures[2]->ahead(), host::Artwork::Ahead::made) << "its pixels wait";
+
+    const Bitmap drawn = screen.draw(pictures[2].get(), {side, side});
+    EXPECT_EQ(pixel_of(drawn, 5, 7), pixel_of(speckled(side, side), 5, 7));
+    EXPECT_EQ(decoded, 3) << "from the pixels that waited";
 }
 
 TEST(TextureCache, ASmallPictureThatGrowsIntoViewIsDecodedOnce) {

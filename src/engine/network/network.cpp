@@ -31,18 +31,24 @@ Request Network::get_json(const std::string& url, JsonListener listener, JsonRea
     return add(url, std::move(read), std::move(hear), origin);
 }
 
+// Checking a picture costs a decode, and storing it a sync to the disk: both are done where the answer is
+// read, and whatever fails there leaves no picture.
 Request Network::download_picture(const std::string& url, File file, DownloadListener listener,
                                   Origin origin) {
-    auto whole = std::make_shared<bool>(false);
-    auto check = [whole, &graphics = graphics_](Response& response) {
-        const bool success = !response.network_error && response.status / 100 == 2;
-        *whole = success && graphics.is_picture(response.body);
+    auto stored = std::make_shared<bool>(false);
+    auto store = [stored, file = std::move(file), &graphics = graphics_,
+                  &files = files_](Response& response) {
+        try {
+            const bool success = !response.network_error && response.status / 100 == 2;
+            *stored = success && graphics.is_picture(response.body) && files.write(file, response.body);
+        } catch (...) {
+            *stored = false;
+        }
     };
-    auto store = [this, whole, file = std::move(file),
-                  listener = std::move(listener)](const Response& response) {
-        listener(response, *whole && files_.write(file, response.body));
+    auto hear = [stored, listener = std::move(listener)](const Response& response) {
+        listener(response, *stored);
     };
-    return add(url, std::move(check), std::move(store), origin);
+    return add(url, std::move(store), std::move(hear), origin);
 }
 
 Request Network::add(const std::string& url, Reading reading, Listener listener, Origin origin) {

@@ -49,8 +49,8 @@ public:
     Request get_json(const std::string& url, JsonListener listener, JsonReader reader = {},
                      Origin origin = Origin::current());
 
-    /// The file appears only when the answer is a success and holds a whole picture, which is checked away
-    /// from the main loop.
+    /// The file appears only when the answer is a success and holds a whole picture, which is checked and
+    /// stored away from the main loop. A cancelled download may still leave its picture.
     Request download_picture(const std::string& url, File file, DownloadListener listener,
                              Origin origin = Origin::current());
 

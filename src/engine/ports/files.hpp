@@ -25,7 +25,8 @@ struct File {
 
 inline File document(std::string name) { return {std::move(name), Directory::documents}; }
 
-/// A name that would lead outside its directory fails in every operation.
+/// A name that would lead outside its directory fails in every operation. Any thread may call them: a
+/// download is stored where it is read.
 class Files {
 public:
     virtual ~Files() = default;

@@ -37,10 +37,14 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// Null when the file is missing, damaged or absurdly large. Asking again for a resource is cheap.
+    /// Null when the file is missing, damaged or absurdly large. Damage is judged without decoding: a picture
+    /// that passes and still fails to decode draws nothing, and is reported as missing when first drawn.
+    /// Asking again is cheap for a resource, and for a file from outside whose picture is still held and
+    /// whose content is unchanged: the answer is the same texture.
     virtual std::shared_ptr<Texture> load_picture(const File& file) = 0;
 
-    /// Whether `load_picture` would take a file with this content. Any thread may call it.
+    /// Whether the content decodes into a picture that `load_picture` would take. It costs a decode; any
+    /// thread may call it.
     virtual bool is_picture(std::string_view content) = 0;
 
     /// White, to be tinted.

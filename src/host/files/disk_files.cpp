@@ -1,5 +1,6 @@
 #include "host/files/disk_files.hpp"
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,7 +47,8 @@ bool DiskFiles::write(const File& file, std::string_view content) {
     const auto path = locate_writable(file);
     if (!path || !disk_.make_folder(root(file.directory))) return false;
 
-    const Path draft = root(file.directory) / (std::string(draft_prefix) + std::to_string(getpid()));
+    const Path draft = root(file.directory) / fmt::format("{}{}-{}", draft_prefix, getpid(),
+                                                          drafts_.fetch_add(1, std::memory_order_relaxed));
     if (disk_.write(draft, content) && disk_.rename(draft, *path)) return true;
     disk_.remove(draft);
     return false;
@@ -69,7 +71,7 @@ std::optional<Path> DiskFiles::locate(const File& file) {
 const Path& DiskFiles::root(Directory directory) {
     if (directory == Directory::resources) return resources_;
     if (directory == Directory::documents) return documents_;
-    if (!temporary_) temporary_.emplace();
+    std::call_once(temporary_made_, [this] { temporary_.emplace(); });
     return temporary_->path();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "engine/ports/files.hpp"
@@ -31,7 +33,9 @@ private:
     Disk& disk_;
     Path resources_;
     Path documents_;
+    std::once_flag temporary_made_;
     std::optional<TemporaryFolder> temporary_;
+    std::atomic<unsigned> drafts_ = 0;  // So that writes on two threads have a draft each.
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/graphics/picture_file.hpp"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 namespace host::picture_file {
 namespace {
@@ -45,6 +46,29 @@ Size jpeg_size(std::string_view content) {
     return {};
 }
 
+// Each chunk is its length, its type, its data and the checksum of type and data.
+bool has_whole_chunks(std::string_view content) {
+    constexpr std::size_t type_size = 4;
+    constexpr std::size_t frame_size = 4 + type_size + 4;
+    constexpr std::size_t header_length = 13;
+    bool has_data = false;
+    for (std::size_t at = png_signature.size(); content.size() - at >= frame_size;) {
+        const std::size_t length = big_endian(content.substr(at, 4));
+        if (length > content.size() - at - frame_size) return false;
+        const std::string_view typed = content.substr(at + 4, type_size + length);
+        const auto checksum =
+            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        if (checksum != big_endian(content.substr(at + 4 + typed.size(), 4))) return false;
+
+        const std::string_view type = typed.substr(0, type_size);
+        if ((at == png_signature.size()) != (type == "IHDR" && length == header_length)) return false;
+        if (type == "IEND") return has_data;
+        has_data = has_data || type == "IDAT";
+        at += frame_size + length;
+    }
+    return false;
+}
+
 // The decoder would fill what is missing with grey.
 bool is_cut_short_jpeg(std::string_view content) {
     return content.starts_with(jpeg_signature) &&
@@ -64,8 +88,14 @@ std::optional<Size> size_of(std::string_view content) {
     return size;
 }
 
+bool is_whole(std::string_view content) {
+    if (!size_of(content)) return false;
+    return content.starts_with(png_signature) ? has_whole_chunks(content) : !is_cut_short_jpeg(content);
+}
+
+// The decoder stops reading at the pixels: what follows them could be cut off.
 Bitmap decode(std::string_view content) {
-    if (!size_of(content) || is_cut_short_jpeg(content)) return {};
+    if (!is_whole(content)) return {};
     const Unique<SDL_RWops, SDL_RWclose> source(
         SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
     const auto load = content.starts_with(png_signature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;

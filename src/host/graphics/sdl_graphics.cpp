@@ -102,12 +102,31 @@ std::shared_ptr<PictureArtwork> SdlGraphics::open_resource(const File& file) {
         [this, file] { log_.missing(file); });
 }
 
-// The content is kept, for the file may be replaced while its picture is on screen.
+// Only its structure is checked here: a decode would cost the frame as much again as drawing it. The content
+// is kept, for the file may be replaced while its picture is on screen.
 std::shared_ptr<PictureArtwork> SdlGraphics::open_outside_file(const File& file) {
-    const auto content = std::make_shared<const std::string>(files_.read(file).value_or(""));
-    if (!is_picture(*content)) return nullptr;
-    return std::make_shared<PictureArtwork>(*picture_file::size_of(*content),
-                                            [content] { return picture_file::decode(*content); });
+    const auto path = files_.locate(file);
+    auto content = path ? files_.read(file) : std::nullopt;
+    if (!content || !picture_file::is_whole(*content)) return nullptr;
+    if (auto held = held_outside_picture(*path, *content)) return held;
+
+    auto kept = std::make_shared<const std::string>(std::move(*content));
+    auto picture = std::make_shared<PictureArtwork>(
+        *picture_file::size_of(*kept), [kept] { return picture_file::decode(*kept); },
+        [this, file] { log_.missing(file); });
+    std::erase_if(outside_, [](const auto& entry) { return entry.second.artwork.expired(); });
+    outside_[*path] = {picture, kept};
+    return picture;
+}
+
+// The same file asked for again, unchanged, is the same picture: what was decoded ahead for it serves.
+std::shared_ptr<PictureArtwork> SdlGraphics::held_outside_picture(const Path& path,
+                                                                  const std::string& content) {
+    const auto found = outside_.find(path);
+    if (found == outside_.end()) return nullptr;
+    auto picture = found->second.artwork.lock();
+    const auto held_content = found->second.content.lock();
+    return picture && held_content && *held_content == content ? picture : nullptr;
 }
 
 std::shared_ptr<engine::Texture> SdlGraphics::prepared(std::shared_ptr<PictureArtwork> picture) {

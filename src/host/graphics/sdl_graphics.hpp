@@ -6,6 +6,7 @@
 
 #include "engine/ports/graphics.hpp"
 #include "engine/ports/log.hpp"
+#include "host/files/disk.hpp"
 
 namespace host {
 
@@ -36,6 +37,7 @@ public:
 private:
     std::shared_ptr<PictureArtwork> open_resource(const engine::File& file);
     std::shared_ptr<PictureArtwork> open_outside_file(const engine::File& file);
+    std::shared_ptr<PictureArtwork> held_outside_picture(const Path& path, const std::string& content);
     std::shared_ptr<engine::Texture> prepared(std::shared_ptr<PictureArtwork> picture);
     Typeface* typeface(const std::string& font);
 
@@ -47,6 +49,13 @@ private:
     std::unique_ptr<DecodeAhead> ahead_;
     std::map<std::string, std::unique_ptr<Typeface>> typefaces_;
     std::map<std::string, std::shared_ptr<PictureArtwork>> resources_;
+
+    /// Those from outside, for as long as something holds them.
+    struct OutsidePicture {
+        std::weak_ptr<PictureArtwork> artwork;
+        std::weak_ptr<const std::string> content;
+    };
+    std::map<Path, OutsidePicture> outside_;
 };
 
 }  // namespace host

@@ -140,12 +140,14 @@ SDL_Texture* TextureCache::mask_for(const Artwork& artwork) {
     return copies.mask.get();
 }
 
+// Its record is made now, for the pixels may come in any later frame, idle as it may be.
 void TextureCache::expect(const std::shared_ptr<const Artwork>& artwork) {
     const auto same = [&artwork](const auto& entry) {
         return !entry.owner_before(artwork) && !artwork.owner_before(entry);
     };
     if (artwork->is_uploaded() || std::ranges::any_of(expected_, same)) return;
     expected_.push_back(artwork);
+    upload_of(*artwork);
 }
 
 void TextureCache::begin_frame() {

@@ -44,7 +44,9 @@ public:
     SDL_Texture* mask_for(const Artwork& artwork);
 
     /// Uploads an artwork ahead of its first draw once its pixels are made, if it fits in the budget. One
-    /// upload of a large picture would hold up a frame, so it is spread over several.
+    /// upload of a large picture would hold up a frame, so it is spread over several. One that does not fit
+    /// waits with its pixels made, and is uploaded whole when first drawn: it is never late on screen, and
+    /// what is on screen is never pushed out for it.
     void expect(const std::shared_ptr<const Artwork>& artwork);
 
     /// Goes on with what is expected, before the frame draws anything.

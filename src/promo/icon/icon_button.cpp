@@ -55,7 +55,14 @@ void IconButton::make_icons() {
     icons_.clear();
     for (const PromotionEntry& entry : owner_.feed.get_games_data()) {
         auto& image = pictures.add<engine::Image>(entry.icon.display_file, entry.icon.size * icon_scale_);
-        act_on_tap(image, quick_bounce(), [this, sku = entry.app_sku] { owner_.on_tap(sku); });
+        const auto open = [this, sku = entry.app_sku] {
+            const engine::Picture first_page = std::exchange(first_page_, {});  // Until the gallery holds it.
+            owner_.on_tap(sku);
+        };
+        const auto expect = [this, page = entry.creative.display_file] {
+            first_page_ = display().load_picture(page);
+        };
+        act_on_tap(image, quick_bounce(), open, expect);
         icons_.push_back({&image, entry.display_time});
         add_item(fmt::format("icon_{}", icons_.size()), image);
     }

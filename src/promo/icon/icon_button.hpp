@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/picture.hpp"
 #include "promo/promo_button.hpp"
 
 namespace promo {
@@ -43,6 +44,7 @@ private:
     void on_destroy() override;
 
     Owner owner_;
+    engine::Picture first_page_;  // Of the gallery that the tap opens, decoded while the button bounces.
     float icon_scale_;
     std::vector<Icon> icons_;
     std::size_t icon_id_ = 0;  // Of the icon shown, from 1.

@@ -91,5 +91,17 @@ TEST_F(Requests, ADownloadIsStoredOnlyWhenItSucceedsAndIsAPicture) {
     EXPECT_EQ(files.documents.size(), 1U);
 }
 
+// Away from the main loop nothing would catch it, and the program would end.
+TEST_F(Requests, ADownloadWhoseCheckThrowsIsNoPicture) {
+    http.answer_with_picture("good");
+    graphics.checks_throw = true;
+    std::optional<bool> stored;
+    const Request download = engine.network.download_picture(
+        "https://a/good", document("good"), [&](const Response&, bool is_stored) { stored = is_stored; });
+    frame();
+    EXPECT_EQ(stored, false);
+    EXPECT_THAT(files.documents, IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

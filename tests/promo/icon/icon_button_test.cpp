@@ -113,5 +113,23 @@ TEST(ThePromotionIcon, OpensTheGalleryOnceAndMovesOnWhenThatCloses) {
     EXPECT_THAT(opened.events, ElementsAre(testing::FieldsAre(true), testing::FieldsAre(false)));
 }
 
+// Else the gallery's first frame would wait for it.
+TEST(ThePromotionIcon, HasTheFirstPageOfTheGalleryDecodedWhileTheTapBounces) {
+    IconRig rig;
+    rig.store(promotion_of("abc"));
+    rig.make_button();
+    rig.wait(61s);
+    ASSERT_EQ(rig.icon(), "b");
+
+    rig.tap("b_icon.png");
+    EXPECT_EQ(rig.decoded("_tall-hd.png"), "b");
+    EXPECT_FALSE(rig.shows("xp_cancel.png"));
+    rig.wait(300ms);
+    EXPECT_EQ(rig.apps_showing("_tall.png"), "b");
+    std::string decoded = rig.decoded("_tall-hd.png");
+    std::ranges::sort(decoded);
+    EXPECT_EQ(decoded, "abc") << "and the gallery took it over";
+}
+
 }  // namespace
 }  // namespace promo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace support {
 namespace {
@@ -77,6 +78,7 @@ void FakeLog::uncaught_error(std::string_view message, std::string_view trace, b
 }
 
 std::optional<std::string> FakeFiles::read(const File& file, std::size_t longest) {
+    const std::scoped_lock lock(mutex_);
     const Contents& stored = contents(file.directory);
     if (const auto found = stored.find(file.name); found != stored.end()) {
         return found->second.size() <= longest ? std::optional(found->second) : std::nullopt;
@@ -90,6 +92,7 @@ std::optional<std::string> FakeFiles::read(const File& file, std::size_t longest
 }
 
 bool FakeFiles::write(const File& file, std::string_view content) {
+    const std::scoped_lock lock(mutex_);
     const auto slash = file.name.rfind('/');
     if (disk_full || (slash != std::string::npos && !folders.contains(file.name.substr(0, slash))))
         return false;
@@ -97,7 +100,13 @@ bool FakeFiles::write(const File& file, std::string_view content) {
     return true;
 }
 
+void FakeFiles::remove(const File& file) {
+    const std::scoped_lock lock(mutex_);
+    contents(file.directory).erase(file.name);
+}
+
 bool FakeFiles::make_folder(const File& folder) {
+    const std::scoped_lock lock(mutex_);
     const std::string name = folder.name.substr(0, folder.name.find_last_not_of('/') + 1);
     if (!disk_full && !exists(folder)) folders.insert(name);
     return folders.contains(name);
@@ -121,16 +130,25 @@ std::shared_ptr<engine::Texture> FakeGraphics::load_picture(const File& file) {
     if (is_resource && resources_.contains(file.name)) return resources_[file.name];
 
     const std::string content = files_.read(file).value_or("");
-    if (!is_picture(content)) return nullptr;
+    if (!content.starts_with(png_signature) || content.size() < png_header_size) return nullptr;
+    Held* const held = file.directory == Directory::documents ? &documents_[file.name] : nullptr;
+    if (held != nullptr && held->content == content) {
+        if (auto texture = held->texture.lock()) return texture;
+    }
+
     const std::string_view sides = std::string_view(content).substr(png_signature.size());
     auto texture =
         std::make_shared<FakeTexture>(Size{big_endian(sides.substr(0, 4)), big_endian(sides.substr(4, 4))});
     if (is_resource) resources_[file.name] = texture;
-    if (file.directory == Directory::documents) decoded.push_back(file.name);
+    if (held != nullptr) {
+        *held = {texture, content};
+        decoded.push_back(file.name);
+    }
     return texture;
 }
 
 bool FakeGraphics::is_picture(std::string_view content) {
+    if (checks_throw) throw std::runtime_error("no memory to decode into");
     return content.size() >= png_header_size && content.starts_with(png_signature);
 }
 

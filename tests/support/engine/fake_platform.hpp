@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ struct FakeLog final : engine::Log {
     void uncaught_error(std::string_view message, std::string_view trace, bool handled) override;
 };
 
-/// Resources are the real, rendered ones, unless the test puts others in their place.
+/// Resources are the real, rendered ones, unless the test puts others in their place. Any thread may call
+/// the port; the test reads and changes the contents between frames.
 struct FakeFiles final : engine::Files {
     using Contents = std::map<std::string, std::string>;
 
@@ -54,11 +56,13 @@ struct FakeFiles final : engine::Files {
     bool exists(const engine::File& file) override { return read(file).has_value(); }
     std::optional<std::string> read(const engine::File& file, std::size_t longest) override;
     bool write(const engine::File& file, std::string_view content) override;
-    void remove(const engine::File& file) override { contents(file.directory).erase(file.name); }
+    void remove(const engine::File& file) override;
     bool make_folder(const engine::File& folder) override;
 
 private:
     Contents& contents(engine::Directory directory);
+
+    std::recursive_mutex mutex_;
 };
 
 /// The start of a PNG file: all that `FakeGraphics` reads of one.
@@ -70,6 +74,7 @@ struct FakeGraphics final : engine::Graphics {
 
     std::vector<engine::Size> blurs;
     std::vector<std::string> decoded;  ///< The names of the documents' pictures, at each decoding.
+    bool checks_throw = false;         ///< Whether `is_picture` throws.
 
     std::shared_ptr<engine::Texture> load_picture(const engine::File& file) override;
     bool is_picture(std::string_view content) override;
@@ -88,8 +93,14 @@ struct FakeGraphics final : engine::Graphics {
     }
 
 private:
+    struct Held {
+        std::weak_ptr<engine::Texture> texture;
+        std::string content;
+    };
+
     FakeFiles& files_;
     std::map<std::string, std::shared_ptr<engine::Texture>> resources_;
+    std::map<std::string, Held> documents_;
 };
 
 /// Every sound that exists lasts half a second.

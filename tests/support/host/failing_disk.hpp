@@ -1,16 +1,18 @@
 #pragma once
 
+#include <atomic>
+
 #include "host/files/disk.hpp"
 
 namespace support {
 
 /// The real disk, but for one step that fails. A write that fails leaves half of its content, as on a full
-/// disk.
+/// disk. Steps may come from any thread.
 class FailingDisk final : public host::Disk {
 public:
-    int failing_step = 0;  ///< From 1; 0 for none.
-    bool read_only = false;
-    int steps = 0;  ///< Asked for so far.
+    std::atomic<int> failing_step = 0;  ///< From 1; 0 for none.
+    std::atomic<bool> read_only = false;
+    std::atomic<int> steps = 0;  ///< Asked for so far.
 
     std::optional<std::string> read(const host::Path& file) override {
         return ++steps == failing_step ? std::nullopt : Disk::read(file);
