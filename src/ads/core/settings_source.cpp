@@ -54,7 +54,15 @@ bool SettingsSource::should_update_settings() const {
 void SettingsSource::get_remote_settings() {
     if (context_.settings.more_games_app_id.empty()) return;
     download_ = context_.engine.network.get_json(download_settings_url + query(),
-                                                 std::bind_front(&SettingsSource::on_remote_settings, this));
+                                                 std::bind_front(&SettingsSource::on_remote_settings, this),
+                                                 &keepable_answer);
+}
+
+// Measured where it is decoded: a document too long to be cached, which only a broken or hostile server
+// sends, costs the main loop neither its checks nor an encoding, and counts as an invalid answer.
+engine::Json SettingsSource::keepable_answer(engine::Json answer) {
+    return engine::json::encode(answer).size() <= shell::utils::longest_document ? std::move(answer)
+                                                                                 : engine::Json();
 }
 
 std::string SettingsSource::query() const {

@@ -33,6 +33,7 @@ public:
 
 private:
     std::string query() const;
+    static engine::Json keepable_answer(engine::Json answer);
     void on_remote_settings(const engine::Response& response, engine::Json& answer);
     void take_answer(engine::Json& answer);
 
