@@ -72,6 +72,16 @@ TEST(AdsDocument, TheQueryDescribesTheBuildAndTheDocumentInForce) {
                 ElementsAre(testing::HasSubstr("&store=amazon&version=14%26store%3Dplay%23&app_version=")));
 }
 
+TEST(AdsDocument, AnAnswerTooLongToCacheIsRefusedBeforeItIsChecked) {
+    Json too_long_to_keep = ads_document({hook("B")});
+    too_long_to_keep["s"]["amazon"][0]["t"] = std::string(shell::utils::longest_document, 't');
+    CoreRig rig(with_fake_providers(Target::amazon, {}, /*debug=*/true));
+    rig.http.answer(CoreRig::endpoint, too_long_to_keep.dump());
+    rig.time_to_next_load();
+    EXPECT_TRUE(rig.printed("No updated settings!"));
+    EXPECT_FALSE(rig.printed("Settings updated!")) << "taken as valid, and only then refused by the cache";
+}
+
 TEST(AdsDocument, AnInvalidAnswerIsStampedAndLeavesTheCacheInForce) {
     Json too_long_to_keep = ads_document({hook("B")});
     too_long_to_keep["s"]["amazon"][0]["t"] = std::string(shell::utils::longest_document, 't');
