@@ -23,6 +23,13 @@ struct Touches : testing::Test, support::EngineRig {
     Rectangle& box(Group& parent, char name, bool consumes = false) {
         return listening(parent.add_at<Rectangle>(middle, Size{40, 20}), name, consumes);
     }
+    /// All who heard a whole tap.
+    std::string tap(Point point) {
+        heard.clear();
+        down(point);
+        up(point);
+        return heard;
+    }
     std::string heard_at(Point point) {
         heard.clear();
         down(point);
@@ -120,12 +127,6 @@ TEST_F(Touches, MissTheSpotOfAControlThatGaveWayForAMoment) {
         touch.target->remove();
         return true;
     });
-    const auto tap = [&](Point at) {
-        heard.clear();
-        down(at);
-        up(at);
-        return heard;
-    };
 
     EXPECT_EQ(tap(middle), "a") << "the rest of its touch reaches nothing either";
     wait(TapHold::time - 50ms);
@@ -145,12 +146,6 @@ TEST_F(Touches, MissOnlyAFingertipOfALayerThatGaveWayFromTheEndOfItsTouch) {
         if (touch.began()) touch.target->hold_spot();
         return true;
     });
-    const auto tap = [&](Point at) {
-        heard.clear();
-        down(at);
-        up(at);
-        return heard;
-    };
 
     down(middle);
     wait(2 * TapHold::time);  // A long press, which must not use the hold up.
