@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
 
 #include "engine/data/json_fwd.hpp"
 
 namespace promo {
-
-/// The longest stored list that is read. Those that this app stores take a few kilobytes; a longer one was
-/// left by an earlier build, which kept whole answers, and reads as no list, so that a fresh one is fetched.
-inline constexpr std::size_t longest_stored_list = std::size_t{1} << 20U;
 
 /// A list as it may stand in a table file: an array, or a record with the keys "1" to "n" among others.
 /// Answers an array, or nothing for any other value.

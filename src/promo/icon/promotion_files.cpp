@@ -20,10 +20,7 @@ constexpr const char* clicked_file = "crosspromo_clicked_local.json";
 
 bool PromotionFiles::has_data() const { return utils::fileExists(files_, data_file); }
 
-Json PromotionFiles::load_data() const {
-    auto data = utils::load_short_table(files_, data_file, longest_stored_list);
-    return data && data->is_object() ? std::move(*data) : Json::object();
-}
+Json PromotionFiles::load_data() const { return utils::load_record(files_, data_file); }
 
 void PromotionFiles::save_data(const Json& data) { utils::saveTable(files_, data, data_file); }
 

@@ -21,8 +21,7 @@ constexpr std::chrono::seconds refresh_period = 24h;
 constexpr int refresh_limit = 20;
 
 Json load_list(shell::Context context) {
-    Json list = utils::load_short_table(context.engine.files, list_file, longest_stored_list)
-                    .value_or(Json::object());
+    Json list = utils::loadTable(context.engine.files, list_file).value_or(Json::object());
     const auto records = as_list(list);
     if (!records || records->size() <= most_games) return list;
 

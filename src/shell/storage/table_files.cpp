@@ -1,6 +1,5 @@
 #include "shell/storage/table_files.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/data/json.hpp"
@@ -25,11 +24,6 @@ std::optional<Json> utils::loadTable(Files& files, const std::string& name, Dire
     // The resources are the app's own, and some are long.
     const auto text = files.read({name, directory},
                                  directory == Directory::resources ? Files::any_length : longest_document);
-    return text ? engine::json::decode(*text) : std::nullopt;
-}
-
-std::optional<Json> utils::load_short_table(Files& files, const std::string& name, std::size_t longest) {
-    const auto text = files.read(engine::document(name), std::min(longest, longest_document));
     return text ? engine::json::decode(*text) : std::nullopt;
 }
 

@@ -29,11 +29,6 @@ std::optional<engine::Json> loadTable(engine::Files& files, const std::string& n
 /// `loadTable`, with an empty record in place of anything that is no record.
 engine::Json load_record(engine::Files& files, const std::string& name);
 
-/// `loadTable` of a file in the documents directory that the app keeps shorter still: nothing, too, when it
-/// is longer than `longest` bytes.
-std::optional<engine::Json> load_short_table(engine::Files& files, const std::string& name,
-                                             std::size_t longest);
-
 }  // namespace shell::utils
 
 /// The same in the resource directory.

@@ -1,6 +1,5 @@
 #include "promo/icon/icon_rig.hpp"
 #include "promo/icon/promotion_files.hpp"
-#include "promo/json_lists.hpp"
 #include "shell/storage/table_files.hpp"
 
 namespace promo {
@@ -253,7 +252,7 @@ TEST(ThePromotionFeed, TakesAStoredListTooLongToReadWithinAFrameForNoneAndFetche
     for (int app = 0; app < 4'000; ++app) entries.push_back(entry(fmt::format("old{}", app), app));
     IconRig rig;
     rig.store({{"assets_data", entries}});
-    ASSERT_GT(rig.files.documents[data_file].size(), longest_stored_list);
+    ASSERT_GT(rig.files.documents[data_file].size(), shell::utils::longest_document);
     rig.serve(promotion_of("ab"));
     rig.make_button();
     EXPECT_EQ(rig.icon(), "");

@@ -1,5 +1,5 @@
-#include "promo/json_lists.hpp"
 #include "promo/promo_rig.hpp"
+#include "shell/storage/table_files.hpp"
 
 namespace promo {
 namespace {
@@ -267,7 +267,7 @@ TEST(TheMoreGamesList, TakesAStoredListWithNoGameForMissingThoughItsVersionIsCur
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11)},
         {"no game", R"({"from_web": true})"},
         {"no usable game", R"({"from_web": true, "1": {"app_id": "a", "url_icon": 5}})"},
-        {"too long to read within a frame", whole + std::string(longest_stored_list, ' ')}};
+        {"too long to read within a frame", whole + std::string(shell::utils::longest_document, ' ')}};
     for (const auto& [name, stored] : damaged) {
         SCOPED_TRACE(name);
         MenuRig rig;
