@@ -1,6 +1,6 @@
 #include "ads/core/show_rule.hpp"
 
-#include <cstdlib>
+#include "shell/util/time.hpp"
 
 namespace ads {
 
@@ -25,8 +25,7 @@ bool ShowRule::takes_first_chance(const Hook& hook, Intent intent) {
 
 bool ShowRule::has_waited() const {
     debug_("initial show was tried, check times");
-    const std::chrono::seconds waited(
-        std::abs(context_.engine.system.epoch_seconds() - global_last_ad_shown));
+    const std::chrono::seconds waited = shell::time_since(global_last_ad_shown, context_.engine.system);
     if (waited >= timings_.MIN_TIME_BETWEEN_ADS) return true;
 
     debug_("Not displaying: too small GLOBAL time difference: {} / {}", waited.count(),
